@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+"""Tests `bake-sound --check` on a small content folder. No synthesiser is needed."""
+
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+LINES = "sound/lines/arrival.yaml"
+CLIP = "resources/Sounds/MultiLanguage/English/zb-1.opus"
+FILES = ["sound/voices.yaml", LINES] + [
+    f"resources/Sounds/MultiLanguage/{language}/{key}.opus"
+    for language in ("English", "Russian")
+    for key in ("zb-1", "zb-2")
+]
+
+
+def write(name, text):
+    def change(content):
+        (content / name).parent.mkdir(parents=True, exist_ok=True)
+        with (content / name).open("a", encoding="utf-8") as file:
+            file.write(text)
+
+    return change
+
+
+def edit(name, old, new):
+    return lambda content: (content / name).write_bytes((content / name).read_bytes().replace(old, new))
+
+
+def check_after(change):
+    with tempfile.TemporaryDirectory() as folder:
+        content = Path(folder)
+        for name in FILES:
+            (content / name).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(ROOT / "content" / name, content / name)
+        change(content)
+        return subprocess.run([ROOT / "tools/bake-sound", "--check", "--content", content], capture_output=True, text=True)
+
+
+class CheckTest(unittest.TestCase):
+    def test_a_comment_leaves_the_clips_fresh(self):
+        done = check_after(write(LINES, "# A remark.\n"))
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
+
+    def test_each_fault_fails_and_is_named(self):
+        cases = [
+            ("English/zb-1 is stale", edit(LINES, b'English: "', b'English: "Oh! ')),
+            ("Russian/zb-2 is stale", edit("sound/voices.yaml", b"msu_ru", b"other")),
+            ("English/zb-1 is stale", write("sound/recordings/Sounds/MultiLanguage/English/zb-1.flac", "take one")),
+            ("English/zb-1 is missing", lambda content: (content / CLIP).unlink()),
+            ("stray.opus has no source", write("resources/Elsewhere/stray.opus", "")),
+            ("new lacks 'Russian'", write(LINES, "  new: {English: Hello}\n")),
+            ("'zb-1' is given twice", write(LINES, "  zb-1: {English: a, Russian: b}\n")),
+            ("is also made by", write(LINES, "  ZB-1: {English: a, Russian: b}\n")),
+            ("no English voice 'ghost'", write(LINES, "  new: {voice: ghost, English: a, Russian: b}\n")),
+        ]
+        for complaint, change in cases:
+            with self.subTest(complaint):
+                done = check_after(change)
+                self.assertEqual(done.returncode, 1)
+                self.assertIn(complaint, done.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
