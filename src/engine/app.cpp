@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/components.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -25,6 +26,7 @@ bool App::Start(std::string_view first_scene) {
 
 void App::RunFrame(float seconds) {
   Time::BeginFrame(seconds);
+  Mixer::Advance();
   // input
 
   Stage::AdvanceLoads();

@@ -17,6 +17,8 @@ class Time {
   static double real_now() { return clocks_->real_now; }
   // 0 before the first frame.
   static int64_t frame() { return clocks_->frame; }
+  // How far game time has come from the last fixed step towards the next, from 0 to 1.
+  static float fixed_fraction() { return static_cast<float>((clocks_->now - clocks_->fixed_now) / kFixedStep); }
 
   // A new scale counts from the next frame.
   static float scale() { return clocks_->scale; }

@@ -85,7 +85,7 @@ class Builder {
     Name(object, keys);
     const Sheet inner = Place(object, keys, outer, settled);
     Turn(object, keys);
-    AddComponents(object, keys, inner.drawing);
+    AddComponents(object, keys, inner);
     for (const auto& [path, changes] : keys["change"].entries()) Change(object, path, changes, inner);
     for (const Data& child : keys["children"].items()) AddObject(object, child, inner);
     --depth_;
@@ -135,8 +135,8 @@ class Builder {
     }
   }
 
-  void AddComponents(SceneObject& object, const Data& keys, const std::string& drawing) {
-    const Reading reading(object, top_, drawing);
+  void AddComponents(SceneObject& object, const Data& keys, const Sheet& sheet) {
+    const Reading reading(object, top_, sheet.drawing, sheet.origin);
     std::vector<Data::Entry> view;
     for (const Data::Entry& entry : keys.entries()) {
       const std::string& key = entry.key.text();

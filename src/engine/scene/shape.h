@@ -16,12 +16,14 @@ class Reading {
  public:
   // For a file that is no scene.
   Reading() = default;
-  Reading(SceneObject& self, SceneObject& top, std::string drawing)
-      : self_(self), top_(top), drawing_(std::move(drawing)) {}
+  Reading(SceneObject& self, SceneObject& top, std::string drawing, Vec2 place = {})
+      : self_(self), top_(top), drawing_(std::move(drawing)), place_(place) {}
 
   const Ref<SceneObject>& self() const { return self_; }
   // Its path in the content; empty when there is none.
   const std::string& drawing() const { return drawing_; }
+  // The point of the drawing at which the object stands.
+  Vec2 place() const { return place_; }
   // The object that a name, a path, "." or {template: path} refers to. Throws when there is none.
   Ref<SceneObject> Object(const Data& reference) const { return Object(reference, {}); }
   Ref<SceneObject> Object(const Data& reference, std::string_view name) const;
@@ -29,6 +31,7 @@ class Reading {
  private:
   Ref<SceneObject> self_, top_;
   std::string drawing_;
+  Vec2 place_{};
 };
 
 // Points the references of a copy at the twins of their targets.
