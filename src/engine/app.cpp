@@ -1,20 +1,33 @@
 #include "engine/app.h"
 
-#include "engine/animation/timeline.h"
 #include "engine/audio/mixer.h"
 #include "engine/components.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/device/host.h"
+#include "engine/device/screen.h"
+#include "engine/device/web_request.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/sequences.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
-App::App() { RegisterEngine(catalog()); }
+App::App(Host& host) : host_(host) {
+  for (const std::string& folder : host.settings().content_folders) Content::Mount(folder);
+  Random::Seed(host.settings().seed);
+  Mixer::Use(host.sound());
+  Stage::OnScenesReplaced += &Screen::TakeWindowAspect;
+  RegisterEngine(catalog());
+}
 
 App::~App() {
+  Lifecycle::SendToAll("OnAppQuit", [](Component& component) { component.OnAppQuit(); });
   Stage::DestroyEverything();
+  Preferences::Save();
   ResetSlots();
 }
 
@@ -28,7 +41,8 @@ bool App::Start(std::string_view first_scene) {
 void App::RunFrame(float seconds) {
   Time::BeginFrame(seconds);
   Mixer::Advance();
-  // input
+  InputFeed::BeginFrame(seconds);
+  WebRequest::AdvanceAll();
 
   Stage::AdvanceLoads();
   Lifecycle::RunFirstFrames();
@@ -42,16 +56,29 @@ void App::RunFrame(float seconds) {
 
   Lifecycle::Run(Hook::Frame);
   Sequences::RunDue();
-  Timeline::AdvanceAll();
-  // animators
+  // tweens, animators
 
   Lifecycle::Run(Hook::LateFrame);
 
-  // drawing
+  Guarded("Drawing", [this] { host_.ShowFrame(); });
   Lifecycle::Run(Hook::Rendered);
 
   Sequences::RunAtEndOfFrame();
   Lifecycle::FinishFrame();
+}
+
+void App::set_in_background(bool in_background) {
+  if (std::exchange(in_background_, in_background) == in_background) return;
+  if (in_background) set_focused(false);
+  Mixer::Suspend(in_background);
+  Lifecycle::SendToAll("OnAppPaused", [&](Component& component) { component.OnAppPaused(in_background); });
+  in_background ? Preferences::Save() : set_focused(true);
+}
+
+void App::set_focused(bool focused) {
+  if (!focused) InputFeed::LoseFocus();
+  if (std::exchange(focused_, focused) == focused) return;
+  Lifecycle::SendToAll("OnAppFocused", [&](Component& component) { component.OnAppFocused(focused); });
 }
 
 }  // namespace engine
