@@ -49,6 +49,11 @@ void SoundSource::set_ignores_listener_pause(bool ignores) {
   Refresh();
 }
 
+void SoundSource::set_bus(Ref<SoundBus> bus) {
+  bus_ = std::move(bus);
+  Refresh();
+}
+
 void SoundSource::Play() {
   const bool resumes = std::exchange(paused_, false) && main_.clip;
   Refresh();
@@ -136,7 +141,8 @@ void SoundSource::Refresh() const {
 }
 
 VoiceSettings SoundSource::SettingsOf(const Playback& playback) const {
-  return {.gain = muted_ ? 0 : Clamp01(volume_ * playback.volume) * SoundListener::volume(),
+  const float volume = Clamp01(volume_ * playback.volume * (bus_ ? bus_->volume() : 1));
+  return {.gain = muted_ ? 0 : volume * SoundListener::volume(),
           .pitch = std::max(pitch_, 0.f),
           .loop = loop_ && &playback == &main_,
           .paused = held()};

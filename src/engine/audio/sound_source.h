@@ -8,6 +8,16 @@
 
 namespace engine {
 
+// A volume that several sources can share.
+class SoundBus final : public Tracked {
+ public:
+  explicit SoundBus(float volume) : volume_(volume) {}
+  float volume() const { return volume_; }
+
+ private:
+  float volume_;
+};
+
 // Plays one clip at a time, and one-shots over it. It keeps its own place on the game's real-time clock, so it behaves
 // the same with and without a sound card. It plays only while it is running; disabling it stops it.
 class SoundSource final : public Component {
@@ -30,6 +40,7 @@ class SoundSource final : public Component {
   void set_muted(bool muted);
   bool ignores_listener_pause() const { return ignores_listener_pause_; }
   void set_ignores_listener_pause(bool ignores);
+  void set_bus(Ref<SoundBus> bus);
   // Plays its clip whenever it begins to run.
   bool autoplay() const { return autoplay_; }
   void set_autoplay(bool autoplay) { autoplay_ = autoplay; }
@@ -74,6 +85,7 @@ class SoundSource final : public Component {
   bool held() const { return paused_ || pitch_ <= 0 || held_by_listener(); }
 
   Ref<SoundClip> clip_;
+  Ref<SoundBus> bus_;
   float volume_ = 1, pitch_ = 1;
   bool loop_ = false, muted_ = false, ignores_listener_pause_ = false, autoplay_ = false;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// UTF-8 text in small letters, in any alphabet. Bytes that are not UTF-8 stay as they are.
+std::string LowerCase(std::string_view text);
+
+}  // namespace engine
