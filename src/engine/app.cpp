@@ -8,6 +8,7 @@
 #include "engine/device/host.h"
 #include "engine/device/screen.h"
 #include "engine/device/web_request.h"
+#include "engine/graphics/gui.h"
 #include "engine/input/input_feed.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/sequences.h"
@@ -60,6 +61,7 @@ void App::RunFrame(float seconds) {
 
   Lifecycle::Run(Hook::LateFrame);
 
+  Gui::RunFrame();
   Guarded("Drawing", [this] { host_.ShowFrame(); });
   Lifecycle::Run(Hook::Rendered);
 

@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "engine/audio/mixer.h"
 #include "engine/device/web_request.h"
+#include "engine/graphics/picture.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,10 @@ void SteppedHost::ResizeWindow(int width, int height) {
   settings_.height = height;
 }
 
-Picture& SteppedHost::picture() { throw std::logic_error("there is no picture yet"); }
+Picture& SteppedHost::picture() {
+  if (!picture_) picture_ = OpenOffscreenPicture();
+  return *picture_;
+}
 
 std::int64_t SteppedHost::utc_milliseconds() const {
   return kFirstDate + skipped_milliseconds_ + steps_ * 1000 / kFramesPerSecond;

@@ -56,6 +56,7 @@ class SteppedHost final : public Host {
   bool screen_kept_awake_ = false;
   std::vector<std::string> opened_links_;
   std::unique_ptr<SoundDevice> sound_;
+  std::unique_ptr<Picture> picture_;
 };
 
 }  // namespace engine
