@@ -1,0 +1,98 @@
+#include <map>
+#include <thread>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/picture.h"
+#include "support/engine_test.h"
+
+namespace {
+
+// Keeps accounts of what it is asked for, and draws nothing.
+class CountingPicture : public Picture {
+ public:
+  TextureId AddTexture(const Image& image) override {
+    const TextureId id{++made};
+    pixels[id] = image.pixels.size();
+    return id;
+  }
+  void UpdateTexture(TextureId, int, int, const Image&) override {}
+  void RemoveTexture(TextureId texture) override { EXPECT_EQ(pixels.erase(texture), 1u); }
+  void Show(const Frame& frame) override { batches = frame.batches; }
+  Image Capture(const Frame& frame) override {
+    Show(frame);
+    return {};
+  }
+
+  size_t bytes() const {
+    size_t sum = 0;
+    for (const auto& [id, count] : pixels) sum += 4 * count;
+    return sum;
+  }
+
+  int made = 0;
+  std::map<TextureId, size_t> pixels;
+  std::vector<Frame::Batch> batches;
+};
+
+class SpriteTexturesTest : public EngineTest {
+ protected:
+  void Load(std::string_view objects) {
+    WriteFile("shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+      <circle id="disc" r="50"/><rect id="wall" x="-2000" y="-2000" width="40000" height="4000"/></svg>)");
+    ASSERT_TRUE(LoadScene(fmt::format(
+        "{{drawing: shapes.svg, objects: [{{name: Camera, components: {{Camera: {{}}}}}}, {}]}}", objects)));
+  }
+
+  CountingPicture picture_;
+};
+
+TEST_F(SpriteTexturesTest, RasterisesOnceForEachSizeAndBatchesWhatIsInView) {
+  Load("{sprite: disc}, {sprite: disc, at: [2, 0], flip: true}, {sprite: disc, at: [50, 0], scale: 3}");
+  const Ref<SceneObject> disc = FindObject("disc");
+  for (int frame = 0; frame < 50; ++frame) {
+    disc->set_local_scale(1 + 0.04f * std::sin(static_cast<float>(frame)));
+    disc->set_local_angles({0, 0, frame * 7});
+    Graphics::Capture(picture_);
+  }
+  EXPECT_EQ(picture_.made, 1);
+  ASSERT_EQ(picture_.batches.size(), 1u);
+  EXPECT_EQ(picture_.batches[0].count, 12);
+
+  for (int frame = 0; frame < 200; ++frame) {
+    disc->set_local_scale(1 + frame % 50 / 50.f);
+    Graphics::Capture(picture_);
+  }
+  EXPECT_EQ(picture_.made, 3);
+}
+
+TEST_F(SpriteTexturesTest, AnEndlessWallTakesBoundedMemoryAndGoesWithItsScene) {
+  Load("{sprite: wall}");
+  for (float x = 0; x < 360; x += 5) {
+    Camera::main()->object().set_xy({x, 0});
+    Graphics::Capture(picture_);
+    ASSERT_LT(picture_.bytes(), 36u << 20);
+    ASSERT_FALSE(picture_.batches.empty());
+    for (const Frame::Batch& batch : picture_.batches) {
+      ASSERT_TRUE(picture_.pixels.contains(batch.texture));
+      ASSERT_FALSE(batch.blended);
+    }
+  }
+  Load("");
+  Graphics::Capture(picture_);
+  EXPECT_EQ(picture_.bytes(), 0u);
+}
+
+TEST_F(SpriteTexturesTest, InPlayAZoomNeverLeavesAHoleAndEndsSharp) {
+  Load("{sprite: disc}");
+  Graphics::Show(picture_);
+  const TextureId coarse = picture_.batches.at(0).texture;
+  Camera::main()->set_size(2.7f);
+  for (int tries = 0; tries < 10'000 && picture_.batches.at(0).texture == coarse; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Graphics::Show(picture_);
+  }
+  EXPECT_GT(picture_.pixels[picture_.batches.at(0).texture], 3 * picture_.pixels[coarse]);
+}
+
+}  // namespace
