@@ -8,16 +8,24 @@ from pathlib import Path
 
 from . import meter, oven, programs, samples
 
+MODEL = Path("/usr/share/pocketsphinx/model/en-us")
+
 
 def words(text):
     return re.findall(r"[a-z']+", text.lower())
 
 
 def recognise(sound, scratch):
-    wave, narrow = scratch / "line.wav", scratch / "narrow.wav"
+    """Batch mode adapts to the whole line at once; the live mode is still adapting when a short line ends."""
+    wave, narrow = scratch / "line.wav", scratch / "narrow.raw"
+    names, heard = scratch / "names.txt", scratch / "heard.txt"
     samples.write(sound, wave, scratch)
-    programs.run("sox", "-R", wave, "-r", 16000, "-b", 16, narrow, "pad", 0.3, 0.3, makes=narrow)
-    return words(programs.run("pocketsphinx_continuous", "-infile", narrow))
+    programs.run("sox", "-R", wave, "-r", 16000, "-b", 16, "-e", "signed", narrow, "pad", 0.3, 0.3, makes=narrow)
+    names.write_text(narrow.stem + "\n")
+    model = ["-hmm", MODEL / "en-us", "-lm", MODEL / "en-us.lm.bin", "-dict", MODEL / "cmudict-en-us.dict"]
+    files = ["-adcin", "yes", "-cepdir", scratch, "-cepext", narrow.suffix, "-ctl", names, "-hyp", heard]
+    programs.run("pocketsphinx_batch", *model, *files, makes=heard)
+    return words(heard.read_text().partition("(")[0])
 
 
 def examine(clip):

@@ -15,11 +15,16 @@ LETTERS_A_SECOND = (2, 26)
 LONGEST_PAUSE = 0.28
 
 
+def festival_setup(voice):
+    pace = f'(set! hts_engine_params (cons (list "-r" {voice["pace"]}) hts_engine_params))' if "pace" in voice else ""
+    return f"(begin (voice_{voice['name']}) {pace})"
+
+
 def synthesise(text, voice, scratch):
     script, spoken = scratch / "line.txt", scratch / "spoken.wav"
     script.write_text(text + "\n", encoding="utf-8")
     commands = {
-        "festival": ["text2wave", "-eval", f"(voice_{voice['name']})", script, "-o", spoken],
+        "festival": ["text2wave", "-eval", festival_setup(voice), script, "-o", spoken],
         "flite": ["flite", "-voice", voice["name"], "-f", script, "-o", spoken],
         "espeak-ng": ["espeak-ng", "-v", voice["name"], "-s", 150, "-f", script, "-w", spoken],
     }
