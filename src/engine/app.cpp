@@ -10,6 +10,7 @@
 #include "engine/device/web_request.h"
 #include "engine/graphics/gui.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/sequences.h"
 #include "engine/scene/stage.h"
@@ -49,11 +50,12 @@ void App::RunFrame(float seconds) {
   Lifecycle::RunFirstFrames();
   while (Time::TakeFixedStep()) {
     Lifecycle::Run(Hook::FixedStep);
-    // physics
+    Physics::Step();
     Sequences::RunAfterFixedStep();
   }
 
   // ui events
+  Physics::SendPointerMessages();
 
   Lifecycle::Run(Hook::Frame);
   Sequences::RunDue();
