@@ -15,6 +15,8 @@
 #include "engine/scene/sequences.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -54,7 +56,7 @@ void App::RunFrame(float seconds) {
     Sequences::RunAfterFixedStep();
   }
 
-  // ui events
+  EventSystem::SendEvents();
   Physics::SendPointerMessages();
 
   Lifecycle::Run(Hook::Frame);
@@ -63,6 +65,7 @@ void App::RunFrame(float seconds) {
 
   Lifecycle::Run(Hook::LateFrame);
 
+  Canvas::LayOutAll();
   Gui::RunFrame();
   Guarded("Drawing", [this] { host_.ShowFrame(); });
   Lifecycle::Run(Hook::Rendered);
