@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/animation/timeline.h"
 #include "engine/audio/mixer.h"
 #include "engine/components.h"
 #include "engine/core/clock.h"
@@ -61,7 +62,8 @@ void App::RunFrame(float seconds) {
 
   Lifecycle::Run(Hook::Frame);
   Sequences::RunDue();
-  // tweens, animators
+  Timeline::AdvanceAll();
+  // animators
 
   Lifecycle::Run(Hook::LateFrame);
 
