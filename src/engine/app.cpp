@@ -58,7 +58,7 @@ void App::RunFrame(float seconds) {
   }
 
   EventSystem::SendEvents();
-  Physics::SendPointerMessages();
+  Physics::SendPointerMessages(EventSystem::IsPointerOverUi());
 
   Lifecycle::Run(Hook::Frame);
   Sequences::RunDue();

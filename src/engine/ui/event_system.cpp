@@ -149,7 +149,7 @@ Ref<SceneObject> EventSystem::ObjectAt(Vec2 point) {
   return beside && !NearestWith<UiControl>(under) ? beside : under;
 }
 
-bool EventSystem::IsPointerOverUi() { return static_cast<bool>(ObjectAt(Input::pointer_position())); }
+bool EventSystem::IsPointerOverUi() { return Input::pointer_present() && ObjectAt(Input::pointer_position()); }
 
 std::vector<EventSystem::Target> EventSystem::Targets() {
   std::vector<Target> targets;
