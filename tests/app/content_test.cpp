@@ -1,0 +1,42 @@
+#include "app/game_catalog.h"
+#include "engine/scene/scene_file.h"
+#include "support/game_test.h"
+
+namespace {
+
+using ContentTest = GameTest;
+
+// Clips, settings and the sources of the sound are YAML too, but have none of an object's keys at the top.
+bool IsTemplate(const Data& file) {
+  return file["components"] || file["children"] || file["template"] || file["sprite"] || file["rect"];
+}
+
+TEST_F(ContentTest, EverySceneAndTemplateCanBeRead) {
+  app::RegisterAllLayers(catalog());
+  int scenes = 0;
+  for (const std::string& path : Content::List("", ".yaml")) {
+    Guarded({}, [&] {
+      const Data file = Data::Load(path);
+      if (!file.is_map()) return;
+      if (file["objects"]) {
+        Scene unseen("");
+        ReadSceneFile(path, unseen);
+        EXPECT_TRUE(Stage::CanLoad(FileStem(path))) << path << " is not in scenes/list.yaml";
+        ++scenes;
+      } else if (IsTemplate(file)) {
+        Template::FromFile(path);
+      }
+    });
+  }
+  EXPECT_EQ(scenes, std::ssize(Stage::scene_names()));
+}
+
+TEST_F(ContentTest, TheGameCanStartInEveryScene) {
+  for (const std::string& name : Stage::scene_names()) {
+    RestartGame(name);
+    RunSeconds(3);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << name;
+  }
+}
+
+}  // namespace
