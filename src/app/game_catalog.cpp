@@ -1,9 +1,14 @@
 #include "app/game_catalog.h"
 
 #include "engine/scene/catalog.h"
+#include "framework/core/components.h"
+#include "framework/scenes/components.h"
 
 namespace app {
 
-void RegisterAllLayers([[maybe_unused]] engine::Catalog& catalog) {}
+void RegisterAllLayers(engine::Catalog& catalog) {
+  Zuv::RegisterCore(catalog);
+  Zuv::SceneManagement::RegisterScenes(catalog);
+}
 
 }  // namespace app

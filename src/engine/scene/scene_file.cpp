@@ -80,7 +80,8 @@ class Builder {
     if (const Data base = keys["template"]) {
       const std::string file = base.path(".yaml");
       if (object.name().empty()) object.set_name(std::string(FileStem(file)));
-      Apply(object, Data::Load(file), {});
+      const Data drawing = keys["drawing"];
+      Apply(object, Data::Load(file), {drawing ? drawing.path(".svg") : outer.drawing});
     }
     Name(object, keys);
     const Sheet inner = Place(object, keys, outer, settled);

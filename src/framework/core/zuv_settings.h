@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/audio/audio_group_settings.h"
+#include "framework/core/path_info.h"
+#include "framework/localization/text_format.h"
+
+namespace Zuv {
+
+enum class TransitionMethod { Default, Tween, None };
+
+// The project's settings. The values here hold where "resources/ProjectSettings.yaml" is silent.
+struct ZuvSettingsData {
+  static void Describe(Schema<ZuvSettingsData>& schema);
+
+  uint32_t global_assets_version() const;
+  std::string global_assets_version_folder() const;
+
+  std::string android_policy_url, ios_policy_url, android_terms_url, ios_terms_url;
+  // An app's page in the store, up to its id.
+  std::string store_details_url = "https://play.store.example/store/apps/details?id=";
+  std::string ios_store_host = "apps.store.example";
+  std::string ios_short_link_domain = "links.brulo.example";
+
+  std::string click_btn_sound = "Button - Click";
+  bool audio_controller_debug = false;
+  std::vector<Audio::AudioGroupSettings> audio_groups{{false, false, 0.8f}, {false, false, 1}, {true, true, 0.3f}};
+
+  bool scene_loader_debug = false;
+  float transition_duration = 0.5f;
+  std::string first_scene_name = "MainMenu";
+  TransitionMethod transition_method = TransitionMethod::Tween;
+
+  std::vector<Localization::Language> available_languages{Localization::Language::English,
+                                                          Localization::Language::Russian};
+  std::vector<Localization::Language> localized_local_storage;
+  Localization::TextFormat locale_text_format = Localization::TextFormat::none;
+  PathInfo localized_text_path{"LanguageText/Text"};
+
+  bool asset_bundle_storage_enabled = false;
+  std::string global_bundle_storage_path;
+  // Without one, paths have no version folder; 0 means the app's own version.
+  std::optional<int> custom_global_assets_version;
+
+  bool static_awake_initialization = true;
+};
+
+// Loads the settings on first use.
+class ZuvSettings {
+ public:
+  static const ZuvSettingsData& settings();
+  static bool AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
+
+  // A switch of the testers' panel.
+  static inline Slot<bool> isUnlockedProgress;
+};
+
+}  // namespace Zuv
