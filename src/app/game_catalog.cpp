@@ -3,12 +3,14 @@
 #include "engine/scene/catalog.h"
 #include "framework/core/components.h"
 #include "framework/scenes/components.h"
+#include "game/toolkit/components.h"
 
 namespace app {
 
 void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::RegisterCore(catalog);
   Zuv::SceneManagement::RegisterScenes(catalog);
+  RegisterToolkit(catalog);
 }
 
 }  // namespace app
