@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/audio/mixer.h"
 #include "engine/components.h"
@@ -63,7 +64,7 @@ void App::RunFrame(float seconds) {
   Lifecycle::Run(Hook::Frame);
   Sequences::RunDue();
   Timeline::AdvanceAll();
-  // animators
+  Animator::AdvanceAll();
 
   Lifecycle::Run(Hook::LateFrame);
 

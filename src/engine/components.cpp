@@ -1,5 +1,7 @@
 #include "engine/components.h"
 
+#include "engine/animation/idle_motion.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particles.h"
@@ -24,6 +26,7 @@ namespace engine {
 
 void RegisterEngine(Catalog& catalog) {
   catalog.Add<Camera, Particles, RenderTarget, SpriteView, WorldText>();
+  catalog.Add<Animator, Skeleton, IdleMotion>();
   catalog.Add<SoundSource>();
   catalog.Add<BoxCollider, Body, Water>();
   catalog.Add<Canvas, CanvasGroup, UiRect, UiImage, UiText, UiLayout, UiMask, UiScrollView>();

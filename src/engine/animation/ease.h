@@ -2,6 +2,9 @@
 
 namespace engine {
 
+// Frame times add up to a hair under the seconds that they stand for, so a moment counts as reached this much early.
+inline constexpr float kFrameSlack = 2e-5f;
+
 // How a change gathers and loses speed. The families keep the order In, Out, InOut.
 enum class Ease {
   InSine,

@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-// Frame times add up to a hair under the whole seconds that they stand for.
-constexpr double kSlack = 1e-5;
-
 Slot<std::vector<std::unique_ptr<Timeline>>> running;
 
 }  // namespace
@@ -71,7 +68,7 @@ void Timeline::Prepare() {
 int Timeline::LoopsDone(double time) const {
   // An endless tween of no length does one loop a frame.
   if (seconds_ <= 0) return settings.loops < 0 ? loops_done_ + 1 : settings.loops;
-  const int done = static_cast<int>((time - settings.delay + kSlack) / seconds_);
+  const int done = static_cast<int>((time - settings.delay + kFrameSlack) / seconds_);
   return settings.loops < 0 ? done : std::clamp(done, 0, settings.loops);
 }
 
@@ -89,7 +86,7 @@ void Timeline::ShowAt(double time) {
 
 void Timeline::RunTo(double time) {
   time_ = time;
-  if (completed_ || time + kSlack < settings.delay) return;
+  if (completed_ || time + kFrameSlack < settings.delay) return;
   if (!std::exchange(started_, true)) Call(settings.on_start);
   if (!alive()) return;
   Prepare();
@@ -150,7 +147,7 @@ void Chain::Apply(float progress, int) {
     return;
   }
   double start = 0;
-  for (size_t i = 0; i < steps_.size() && start <= time + kSlack && Intact(); ++i) {
+  for (size_t i = 0; i < steps_.size() && start <= time + kFrameSlack && Intact(); ++i) {
     steps_[i]->RunTo(progress >= 1 ? steps_[i]->total_seconds() : time - start);
     start += steps_[i]->total_seconds();
   }
