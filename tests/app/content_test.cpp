@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/game_catalog.h"
 #include "engine/scene/scene_file.h"
 #include "support/game_test.h"
@@ -11,8 +13,19 @@ bool IsTemplate(const Data& file) {
   return file["components"] || file["children"] || file["template"] || file["sprite"] || file["rect"];
 }
 
+// A rig that gets its drawing from the templates that start from it can be read only through them.
+std::set<std::string> SharedRigs() {
+  std::set<std::string> rigs;
+  for (const std::string& path : Content::List("", ".yaml")) {
+    const Data file = Data::Load(path);
+    if (file.is_map() && file["template"] && file["drawing"]) rigs.insert(file["template"].path(".yaml"));
+  }
+  return rigs;
+}
+
 TEST_F(ContentTest, EverySceneAndTemplateCanBeRead) {
   app::RegisterAllLayers(catalog());
+  const std::set<std::string> shared_rigs = SharedRigs();
   int scenes = 0;
   for (const std::string& path : Content::List("", ".yaml")) {
     Guarded({}, [&] {
@@ -23,7 +36,7 @@ TEST_F(ContentTest, EverySceneAndTemplateCanBeRead) {
         ReadSceneFile(path, unseen);
         EXPECT_TRUE(Stage::CanLoad(FileStem(path))) << path << " is not in scenes/list.yaml";
         ++scenes;
-      } else if (IsTemplate(file)) {
+      } else if (IsTemplate(file) && !shared_rigs.contains(path)) {
         Template::FromFile(path);
       }
     });

@@ -97,7 +97,8 @@ void LayOut(const std::vector<Cell>& cells, int columns, SteppedHost& host) {
   host.ResizeWindow(kSheetWidth, static_cast<int>(kSheetWidth * sheet.y / sheet.x));
   const Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
   camera->object().set_position(Vec2(sheet.x, -sheet.y) / 2.f);
-  camera->set_size(sheet.y / 2);
+  // The screen does not take every aspect.
+  camera->set_size(std::max(sheet.y, sheet.x / camera->aspect()) / 2);
   camera->set_background(kPaper);
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 struct Member {
   const char *file, *name;
+  float crown_height;
 };
 
 // Each of the four, alone in a scene, driven as the levels drive it.
@@ -44,7 +45,7 @@ TEST_P(FamilyRigTest, HasSlotsThatPutGarmentsInTheirPlace) {
     // Fitting overwrites the local position with the garment's offset.
     EXPECT_EQ(Part(slot)->local_position(), Vec3(0)) << slot;
   }
-  EXPECT_GT(Part("Entity_head")->xy().y, Part("Eyes")->xy().y);
+  EXPECT_NEAR(Part("Entity_head")->xy().y, GetParam().crown_height, 0.05f);
   EXPECT_FALSE(Part("BodyNaked")->active());
 
   const int hat = Order("head_sprite") + 6, dress = Order("a_0006") + 1, ice_cream = Order("a_0013") - 3;
@@ -186,8 +187,8 @@ TEST_P(FamilyRigTest, KeepsWhatItHoldsUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, FamilyRigTest,
-                         testing::Values(Member{"zuna", "Zuna"}, Member{"marvik", "Marvik"},
-                                         Member{"mother", "Brulo_mama"}, Member{"father", "Brulo_papa"}),
+                         testing::Values(Member{"zuna", "Zuna", 2.88f}, Member{"marvik", "Marvik", 2.67f},
+                                         Member{"mother", "Brulo_mama", 3.65f}, Member{"father", "Brulo_papa", 3.87f}),
                          [](const auto& each) { return each.param.file; });
 
 }  // namespace
