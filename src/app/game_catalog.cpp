@@ -2,6 +2,7 @@
 
 #include "engine/scene/catalog.h"
 #include "framework/core/components.h"
+#include "framework/localization/components.h"
 #include "framework/scenes/components.h"
 #include "game/toolkit/components.h"
 
@@ -10,6 +11,7 @@ namespace app {
 void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::RegisterCore(catalog);
   Zuv::SceneManagement::RegisterScenes(catalog);
+  Zuv::Localization::RegisterLocalization(catalog);
   RegisterToolkit(catalog);
 }
 

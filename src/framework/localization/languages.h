@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/prelude.h"
+#include "framework/core/safe_event.h"
 
 namespace Zuv::Localization {
 
@@ -43,6 +43,9 @@ class Languages {
   static void SetLanguage(Language lang);
   static void SetLanguageByName(std::string_view lname);
   static void SaveSetting(Language lang);
+
+  // The same event as LocalizationManager::OnLanguageLoaded.
+  static StaticSafeEvent<Language>& OnLangChange;
 };
 
 using Language = Languages::Language;
