@@ -1,6 +1,7 @@
 #include "app/game_catalog.h"
 
 #include "engine/scene/catalog.h"
+#include "framework/audio/components.h"
 #include "framework/core/components.h"
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
@@ -13,6 +14,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::SceneManagement::RegisterScenes(catalog);
   Zuv::Localization::RegisterLocalization(catalog);
   RegisterToolkit(catalog);
+  Zuv::Audio::RegisterAudio(catalog);
 }
 
 }  // namespace app
