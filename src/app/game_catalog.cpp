@@ -5,6 +5,7 @@
 #include "framework/core/components.h"
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
+#include "game/shell/components.h"
 #include "game/toolkit/components.h"
 
 namespace app {
@@ -13,8 +14,9 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::RegisterCore(catalog);
   Zuv::SceneManagement::RegisterScenes(catalog);
   Zuv::Localization::RegisterLocalization(catalog);
-  RegisterToolkit(catalog);
   Zuv::Audio::RegisterAudio(catalog);
+  RegisterShell(catalog);
+  RegisterToolkit(catalog);
 }
 
 }  // namespace app

@@ -118,7 +118,10 @@ bool AudioControllerBase::IsMuted() {
   return SoundListener::volume() == 0;
 }
 
-void AudioControllerBase::Pause(bool paused) { Wake(); SoundListener::set_paused(paused); }
+void AudioControllerBase::Pause(bool paused) {
+  Wake();
+  SoundListener::set_paused(paused);
+}
 
 void AudioControllerBase::SetSoundsVolume(float volume, bool save_prefs) {
   for (const auto& group : GetGroups()) {

@@ -142,8 +142,9 @@ void AudioStream::SetPitch(float pitch) {
 
 void AudioStream::SetLoops(int repetitions) {
   if (!sequence_playing_ && repetitions > 1) {
-    LogClip("Set repetitions not supported for started single play. Try set number of repetitions before Start playback.",
-            true);
+    LogClip(
+        "Set repetitions not supported for started single play. Try set number of repetitions before Start playback.",
+        true);
     return;
   }
   if (src_) src_->set_loop(!sequence_playing_ && repetitions < 0);

@@ -9,7 +9,8 @@ namespace Zuv::Audio {
 
 class AudioStream;
 
-// A handle on a sound that was started. It turns empty when the sound ends, and then does nothing, so it is safe to keep.
+// A handle on a sound that was started. It turns empty when the sound ends, and then does nothing, so it is safe to
+// keep.
 class PlayingSound {
  public:
   static constexpr float kIdleTimeLeft = 0.1f;

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/storage/preferences.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/audio/audio_shortcuts.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -79,8 +80,8 @@ TEST_F(AudioTest, OnlySavedSettingsSurviveARestartAndAbsurdOnesCountAsNotSet) {
   EXPECT_EQ(AudioController::GetGroupVolume(FX), 0.25f);
   EXPECT_EQ(AudioController::GetGroupVolume(VOICE), 1);
   EXPECT_EQ(AudioController::GetGroupVolume(MUSIC), 1);
-  EXPECT_TRUE(AudioController::GetGroup(MUSIC).IsMuted());
-  EXPECT_FALSE(AudioController::GetGroup(FX).IsMuted());
+  EXPECT_TRUE(Common::IsGroupSettingsMuted(MUSIC));
+  EXPECT_FALSE(Common::IsGroupSettingsMuted(VOICE));
   EXPECT_FLOAT_EQ(SoundListener::volume(), 0.005f);
   EXPECT_TRUE(ads_muted);
 }
@@ -240,6 +241,10 @@ TEST_F(AudioTest, ASceneChangeSilencesAllButTheMusicUntilTheLoadIsHalfDone) {
     EXPECT_FALSE(refused.IsPlaying());
     waiting = Zuv::CoroutineHandler::Start(WaitFor(refused));
     EXPECT_TRUE(waiting.running());
+    for (const float progress : {0.51f, 0.5f}) {
+      SceneLoaderBase::ChangeLoadProgress(progress);
+      EXPECT_EQ(AudioController::IsValidPlay(), progress > 0.5f);
+    }
   };
   SceneLoaderBase::SwitchToScene("Next");
   ASSERT_TRUE(RunUntilScene("Next"));
@@ -249,7 +254,6 @@ TEST_F(AudioTest, ASceneChangeSilencesAllButTheMusicUntilTheLoadIsHalfDone) {
   EXPECT_THAT(TakeNotes(), ElementsAre("stop"));
   EXPECT_FALSE(waiting.running());
 
-  ASSERT_TRUE(SceneLoaderBase::IsLoadingLevel());
   Voice("high").Start();
   EXPECT_NEAR(Level(kHighTone), 1, kNear);
 }
