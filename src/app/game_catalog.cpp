@@ -6,6 +6,7 @@
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
 #include "game/shell/components.h"
+#include "framework/ui/components.h"
 #include "game/toolkit/components.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::Localization::RegisterLocalization(catalog);
   Zuv::Audio::RegisterAudio(catalog);
   RegisterShell(catalog);
+  Zuv::RegisterUi(catalog);
   RegisterToolkit(catalog);
 }
 

@@ -16,6 +16,8 @@ bool IsTaggedMain(const Camera& camera) { return camera.object().tag() == "MainC
 void Camera::Describe(Schema<Camera>& schema) {
   schema.Field("size", &Camera::size_);
   schema.Field("background", &Camera::background_);
+  // Whatever measures the view when it is created finds the camera running.
+  schema.ExecutionOrder(-100);
 }
 
 Ref<Camera> Camera::main() {

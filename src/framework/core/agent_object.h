@@ -44,6 +44,8 @@ class AgentObject : public Component {
   void Resign() {
     if (is_agent()) agent_ = nullptr;
   }
+  // Takes the place, whoever holds it.
+  void TakeOver() { agent_ = static_cast<T*>(this); }
 
  private:
   static Ref<SceneObject> LoadTemplate(std::string_view path) {
