@@ -20,6 +20,52 @@ class SoundSwitchesTest : public SoundGameTest {
   }
 };
 
+TEST_F(SoundSwitchesTest, TogglesShowTheStateAndSwitchItByTouch) {
+  std::string panel = "objects:\n- components: {Canvas: {}}\n  children:\n";
+  int x = -500;
+  for (const char* type : {"MusicDeprecated", "Sounds", "Vibro", "FX", "Music", "Voice"}) {
+    panel += fmt::format(
+        "  - {{name: {0}, rect: {{at: [{1}, 0]}}, components: {{UiImage: {{}}, UiToggle: {{}}, "
+        "AudioToggle: {{ToggleType: {0}}}}}}}\n",
+        type, x += 150);
+  }
+  AddScene("Panel", panel);
+  Preferences::SetFloat("ZuvMainVolume", 0);
+  Start("Panel");
+  EXPECT_FALSE(FindObject("MusicDeprecated"));
+  EXPECT_FALSE(FindObject("Vibro"));
+  EXPECT_TRUE(Require<UiToggle>("Sounds")->on());
+  EXPECT_NEAR(Level(kLongTone), 0, 0.01);
+  Tap("Sounds");
+  EXPECT_NEAR(Level(kLongTone), 0.3, kNear);
+  Tap("Music");
+  Tap("Voice");
+  EXPECT_NEAR(Level(kLongTone), 0, 0.01);
+  EXPECT_TRUE(AudioController::GetGroup(StreamGroup::VOICE).IsMuted());
+  EXPECT_FALSE(AudioController::GetGroup(StreamGroup::FX).IsMuted());
+
+  host().settings().platform = Platform::Android;
+  RestartGame("Panel");
+  RunFrames();
+  EXPECT_FALSE(Require<UiToggle>("Sounds")->on());
+  EXPECT_FALSE(Require<UiToggle>("Music")->on());
+  Tap("Vibro");
+  EXPECT_EQ(Preferences::GetInt("vibroEnabled", 1), 0);
+}
+
+TEST_F(SoundSwitchesTest, AClickSoundsAndVibratesAlsoInThePause) {
+  AddClip("Button - Click", kHighTone);
+  AddScene("Panel",
+           "objects: [{components: {Canvas: {}}, children: [{name: Button, rect: {}, "
+           "components: {UiImage: {}, UiButton: {}, ButtonClickSound: {}}}]}]");
+  host().settings().platform = Platform::Android;
+  Start("Panel");
+  AudioController::Pause(true);
+  Tap("Button");
+  EXPECT_NEAR(Level(kHighTone), 0.8, kNear);
+  EXPECT_THAT(Vibrations(), HasSubstr("20 ms"));
+}
+
 TEST_F(SoundSwitchesTest, OnlyAndroidVibratesAndTheSwitchIsRemembered) {
   Start();
   Vibration::Vibrate(10);
