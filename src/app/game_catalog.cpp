@@ -5,8 +5,8 @@
 #include "framework/core/components.h"
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
-#include "game/shell/components.h"
 #include "framework/ui/components.h"
+#include "game/shell/components.h"
 #include "game/toolkit/components.h"
 
 namespace app {

@@ -155,7 +155,10 @@ void Chain::Apply(float progress, int) {
 
 void Chain::Rewind() {
   cursor_ = 0;
-  for (const auto& step : steps_) step->Reset();
+  for (size_t i = steps_.size(); i-- > 0 && Intact();) {
+    steps_[i]->Reset();
+    steps_[i]->Show(0, 0);
+  }
 }
 
 bool Chain::Intact() {
