@@ -8,6 +8,10 @@ namespace Zuv {
 // Who the app is in the stores. A link that the platform lacks is empty.
 class ConstSettings {
  public:
+  // The stores give their whole pages only to a browser.
+  static constexpr std::string_view store_user_agent =
+      "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
+
   static std::string GetApplicationAlias(Platform platform = Device::platform());
   static std::string GetApplicationMarketURL();
   static std::string GetMarketURL(std::string_view app_alias);
