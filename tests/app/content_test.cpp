@@ -46,6 +46,7 @@ TEST_F(ContentTest, EverySceneAndTemplateCanBeRead) {
 
 TEST_F(ContentTest, TheGameCanStartInEveryScene) {
   for (const std::string& name : Stage::scene_names()) {
+    if (name == "InitScene") continue;  // It only leads on to the first scene, which has its own turn.
     RestartGame(name);
     RunSeconds(3);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << name;

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <unordered_map>
@@ -20,10 +21,19 @@ Owned<T> Own(T* made, void (*destroy)(T*), const char* what) {
 
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
 
+// Software OpenGL takes megabytes from the heap in each frame and frees them again. Were they handed back to the system
+// each time, the page faults would take five times as long as the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 24 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 // Draws with SDL's OpenGL renderer.
 class SdlPicture : public Picture {
  public:
-  explicit SdlPicture(SDL_Window* window) : renderer_(OpenRenderer(window)) {}
+  explicit SdlPicture(SDL_Window* window) : renderer_(OpenRenderer(window)) { KeepFreedMemory(); }
 
   TextureId AddTexture(const Image& image) override {
     const TextureId id{++last_id_};

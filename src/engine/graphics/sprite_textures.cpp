@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite_textures.h"
 
+#include <numbers>
+
 #include "engine/core/log.h"
 #include "engine/graphics/drawing.h"
 
@@ -13,6 +15,8 @@ constexpr float kMinStretch = 4, kMaxStretch = 6400;
 constexpr float kTolerance = 0.2f;
 // Up to this ratio both axes share one sharpness, so squashing needs no sheets of its own.
 constexpr float kMaxSquash = 2;
+// Small sprites turn and stand between the screen's pixels, which softens them, so they are made one step finer.
+constexpr float kSmallSprite = 256;
 constexpr float kMaxStandInBlur = 3;
 constexpr size_t kMinBudget = 32 << 20;
 constexpr float kBudgetInScreens = 8;
@@ -77,6 +81,8 @@ SpriteTextures::Entry& SpriteTextures::EntryFor(const Sprite& sprite) {
 }
 
 SpriteTextures::Sheet& SpriteTextures::SheetFor(Entry& entry, Vec2 stretch) {
+  const Vec2 size = entry.sprite.source().reach.size() * stretch;
+  if (size.x * size.y < kSmallSprite * kSmallSprite) stretch *= std::numbers::sqrt2_v<float>;
   const float larger = std::max(stretch.x, stretch.y);
   for (const int axis : {0, 1}) {
     float& along = stretch[axis];

@@ -17,7 +17,7 @@ class PictureTest : public EngineTest {
       <rect id="square" x="-100" y="-100" width="200" height="200" fill="#fff"/>
       <circle id="disc" r="100" fill="#fff"/>
       <rect id="wall" x="-10000" y="-10000" width="20000" height="20000" fill="#00f" opacity=".5"/>
-      <g id="frame"><rect width="60" height="60" fill="#f00"/><rect x="20" y="20" width="20" height="20" fill="#00f"/></g>
+      <g id="frame"><rect width="60" height="60" fill="#f00"/><rect x="18" y="18" width="24" height="24" fill="#00f"/></g>
     </svg>)");
   }
 
