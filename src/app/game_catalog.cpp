@@ -8,6 +8,7 @@
 #include "framework/ui/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
+#include "services/ads/components.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterShell(catalog);
   Zuv::RegisterUi(catalog);
   RegisterToolkit(catalog);
+  Zuv::ADS::RegisterAds(catalog);
 }
 
 }  // namespace app

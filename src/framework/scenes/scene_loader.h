@@ -3,6 +3,8 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 
+enum class BannerPosition;
+
 namespace Zuv {
 
 // The scene loader as the game uses it: by Scenes value.
@@ -17,6 +19,11 @@ class SceneLoader : public SceneManagement::SceneLoaderBase {
 
   // From, to; on each change of the active scene.
   static Event<Scenes, Scenes>& OnSceneLoaded();
+
+  // These two are defined by the ad service.
+  static SceneManagement::Transition SimulateTransition(Action on_screen_obscured, bool show_ads,
+                                                        float override_duration = -1);
+  static void OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos);
 };
 
 }  // namespace Zuv
