@@ -105,7 +105,7 @@ void Lifecycle::Settle(Component& component) {
     for (size_t hook = 0; hook < kHooks.size(); ++hook) {
       if (component.type().hooks[hook]) Join(state->hooked[hook], component);
     }
-    Guard(component, "OnCreated", [&] { component.OnCreated(); });
+    if (!Guard(component, "OnCreated", [&] { component.OnCreated(); })) component.enabled_ = false;
     component.age_ = Age::Created;
   }
 

@@ -27,11 +27,13 @@ class Lifecycle {
 
   // Logs what `call` throws, with the object and the hook.
   template <class Call>
-  static void Guard(const Component& component, std::string_view hook, Call&& call) {
+  static bool Guard(const Component& component, std::string_view hook, Call&& call) {
     try {
       call();
+      return true;
     } catch (const std::exception& error) {
       Report(component, hook, error);
+      return false;
     }
   }
 

@@ -18,6 +18,7 @@ class FamilyRigTest : public GameTest, public testing::WithParamInterface<Member
     LoadScene(fmt::format("objects: [{{template: cast/{}}}]", GetParam().file));
     rig = RequireObject(GetParam().name);
     animator = rig->Get<Animator>();
+    animator->SetFloat("RandomOffset", 0);
     RunFrames();
   }
 

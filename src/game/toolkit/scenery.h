@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// A cloud that drifts to the left until it is far out of view.
+class Clouds final : public Component {
+ public:
+  static void Describe(Schema<Clouds>& schema) { schema.Field("speedClouds", &Clouds::speedClouds_); }
+
+  void OnFrame() override;
+
+ private:
+  float speedClouds_ = 5;
+};
+
+// A decoration that plays "anim" when it is touched. One named "Lampa" goes on and off: "anim", then "anim 0".
+class Funn_elements final : public Component {
+ public:
+  void OnPointerDown() override;
+
+ private:
+  bool check_ = false;
+};
+
+// Keeps its object when the scene changes.
+class DontDestroyLoad final : public Component {
+ public:
+  void OnFirstFrame() override { Stage::KeepAcrossScenes(object()); }
+};
+
+// Gives the camera beside it the size 4.6 on a 4:3 screen.
+class BaseView final : public Component {
+ public:
+  void OnFirstFrame() override;
+};
+
+// These two do nothing; a scene may carry them.
+class AssetBundleLoader final : public Component {};
+class Enums final : public Component {
+ public:
+  enum class BallAnimations { Rotate, Jump };
+};

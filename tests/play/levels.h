@@ -1,0 +1,19 @@
+#pragma once
+
+#include "play/player.h"
+
+// The levels, in the book's order.
+inline constexpr std::array<std::string_view, 10> kLevels{
+    "Scene1", "Scene2", "Scene3", "Scene5", "Scene6", "Scene8", "Scene9", "Scene11", "Scene11ValleyBall", "Scene12"};
+
+// Each plays its level from wherever it stands to the map, and is defined beside that level's tests.
+void PlayArrival(Player& player);
+void PlayTaxiFare(Player& player);
+void PlayLobby(Player& player);
+void PlayCorridor(Player& player);
+void PlayDressUp(Player& player);
+void PlayBuffet(Player& player);
+void PlayContest(Player& player);
+void PlaySandCastle(Player& player);
+void PlayVolleyball(Player& player);
+void PlayIceCream(Player& player);

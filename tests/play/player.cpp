@@ -1,0 +1,144 @@
+#include "play/player.h"
+
+#include "engine/animation/skeleton.h"
+#include "engine/storage/preferences.h"
+#include "framework/scenes/scene_loader.h"
+#include "game/shell/sound_effects_controller.h"
+#include "play/levels.h"
+
+namespace {
+
+// The part of the hint hand that touches, or none while no hand is shown.
+Ref<SceneObject> HintTip() {
+  for (const Ref<Skeleton>& rig : FindComponents<Skeleton>()) {
+    const Ref<SceneObject> tip = rig->object().FindBelow("Tip");
+    if (tip && tip->active_in_scene()) return tip;
+  }
+  return {};
+}
+
+bool IsPressing(const Ref<SceneObject>& tip) { return tip && tip->FindBelow("Ripple")->active_in_scene(); }
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Playing& playing) {
+  return out << fmt::format("{} {} {}x{}", EnumName(playing.control), playing.locale, playing.width, playing.height);
+}
+
+void Player::StartAt(std::string_view level, const Playing& playing) {
+  host().settings().locale = playing.locale;
+  host().settings().seed = playing.seed;
+  host().ResizeWindow(playing.width, playing.height);
+  RestartApp();
+  Preferences::SetInt("controlIsHard", playing.control == Control::Taps ? 1 : 0);
+  if (std::ranges::count(kLevels, level) > 0) {
+    for (const std::string_view earlier : kLevels) {
+      Preferences::SetInt(earlier, 1);
+      if (earlier == level) break;
+      Preferences::SetInt(fmt::format("{}_passed", earlier), 1);
+    }
+  }
+  if (!Stage::CanLoad("MainMenu")) AddScene("MainMenu", "objects: []");
+  StartGame(level);
+}
+
+void Player::PlayToMap(std::string_view level, const std::function<void()>& move, float most_seconds) {
+  const double deadline = host().seconds_stepped() + most_seconds;
+  while (scene() != "MainMenu") {
+    if (host().seconds_stepped() > deadline) {
+      Shot("stuck");
+      throw std::runtime_error(fmt::format("the level {} is stuck in the scene {}", level, scene()));
+    }
+    if (move && !Zuv::SceneLoader::IsLoadingLevel()) move();
+    RunFrames();
+  }
+  if (!HasPassed(level)) throw std::runtime_error(fmt::format("the level {} was left without its photo", level));
+  WaitForScene("MainMenu");
+}
+
+bool Player::HasPassed(std::string_view level) const {
+  return Preferences::GetInt(fmt::format("{}_passed", level)) == 1;
+}
+
+void Player::WaitFor(std::string_view what, const Condition& condition, float most_seconds) {
+  if (RunUntil(condition, most_seconds)) return;
+  Shot("stuck");
+  throw std::runtime_error(fmt::format("waited {} s in the scene {} for {}", most_seconds, scene(), what));
+}
+
+void Player::WaitForScene(std::string_view name, float most_seconds) {
+  WaitFor(name, [&] { return scene() == name && !Zuv::SceneLoader::IsLoadingLevel(); }, most_seconds);
+}
+
+void Player::WaitForLine(std::string_view clip, float most_seconds) {
+  WaitFor(clip, [&] { return TimesHeard(clip) > 0; }, most_seconds);
+}
+
+void Player::WaitForSilence() {
+  WaitFor("silence", [] { return !SoundEffectsController::soundTrackNOW(); });
+}
+
+void Player::WaitForTarget(std::string_view name, float most_seconds) {
+  WaitFor(name, [&] { return IsTarget(name); }, most_seconds);
+}
+
+void Player::TapWhenReady(std::string_view name) {
+  WaitForTarget(name);
+  Tap(name);
+}
+
+void Player::Bring(std::string_view piece, std::string_view place) {
+  if (control() == Control::Taps) {
+    Tap(piece);
+  } else {
+    Drag(piece, place);
+  }
+}
+
+bool Player::Sees(std::string_view name) const {
+  const Ref<SceneObject> object = app::FindInScenes(name);
+  return object && object->active_in_scene();
+}
+
+bool Player::SeesHint() const { return static_cast<bool>(HintTip()); }
+
+void Player::FollowHint(float most_seconds) {
+  constexpr float kLongestGesture = 4;
+  WaitFor("the hint hand", [this] { return SeesHint(); }, most_seconds);
+  const Ref<SceneObject> tip = HintTip();
+  const Vec2 first_seen = app::ScreenPositionOf(*tip);
+
+  // A gesture is watched from its beginning. A hand that only points never presses, and one that rubs never lifts.
+  std::vector<Vec2> path;
+  std::ignore = RunUntil([&] { return !IsPressing(tip); }, kLongestGesture);
+  std::ignore = RunUntil([&] { return IsPressing(tip); }, kLongestGesture);
+  for (; IsPressing(tip) && path.size() * kFrame < kLongestGesture; RunFrames()) {
+    path.push_back(app::ScreenPositionOf(*tip));
+  }
+
+  if (std::ranges::all_of(path, [&](Vec2 point) { return point == path.front(); })) {
+    Tap(path.empty() ? first_seen : path.front());
+    return;
+  }
+  TouchDown(path.front());
+  for (const Vec2& point : path) TouchMove(point);
+  TouchUp();
+}
+
+void Player::GoHome() {
+  constexpr float kSlideSeconds = 0.5f;
+  if (!IsTarget("ButtonExit")) TapWhenReady("ButtonMenu");
+  RunSeconds(kSlideSeconds);
+  Tap("ButtonExit");
+  WaitForScene("MainMenu");
+}
+
+Control Player::control() const { return Preferences::GetInt("controlIsHard") == 1 ? Control::Taps : Control::Drags; }
+
+std::vector<std::string> Player::lines() {
+  std::vector<std::string> spoken = heard();
+  std::erase_if(spoken, [](const std::string& clip) {
+    return !Content::Exists(fmt::format("resources/Sounds/MultiLanguage/English/{}.opus", clip));
+  });
+  return spoken;
+}
