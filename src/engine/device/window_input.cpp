@@ -19,8 +19,9 @@ void FeedMouseButton(const SDL_MouseButtonEvent& event, Vec2 position) {
 }
 
 void FeedFinger(const SDL_TouchFingerEvent& event, Vec2 position) {
-  // A laptop's pad reports fingers too, but they only steer the mouse.
-  if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+  // A laptop's pad reports fingers too, but they only steer the mouse. Without video SDL knows no devices, and asking
+  // it then would crash.
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
   const int finger = static_cast<int>(event.fingerId & SDL_MAX_SINT32);
   if (event.type == SDL_FINGERDOWN) return InputFeed::Press(finger, position);
   InputFeed::Move(finger, position);
