@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "app/game_catalog.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/app.h"
@@ -35,6 +36,7 @@ class Busybody : public Component {
 class Workbench {
  public:
   Workbench() {
+    app::RegisterAllLayers(app_.catalog());
     SceneObject::Create("Camera")->Add<Camera>();
     const Drawing& title = Drawing::Load("scenes/title/title.svg");
     AddSprite(title.Find("backdrop"), *title.Pivot("backdrop"))->set_order(-1);
