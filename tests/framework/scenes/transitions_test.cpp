@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/service_fade.h"
@@ -222,6 +223,20 @@ TEST_F(TransitionsTest, PreloadablesAreWaitedForWithEvenProgressAndAFailureHolds
   EXPECT_FALSE(ServiceMessage::agent()->object().active());
   EXPECT_FALSE(SceneLoaderBase::IsResourcesAreWaiting());
   EXPECT_THAT(TakeErrors(), ElementsAre("SceneLoader ► Loadable runtime_error - the table is malformed"));
+}
+
+TEST_F(TransitionsTest, TheDownloadLineSpeaksRussianToRussiansAndEnglishToAllOthers) {
+  for (const auto& [locale, line] : {std::pair{"ru_RU", "3 MB Пожалуйста, подождите, скачивается обновление."},
+                                     {"de_DE", "3 MB Please wait, the update is downloading."}}) {
+    host().settings().locale = locale;
+    Preferences::Delete("CurrentLanguage");
+    RestartGame("Second");
+    SceneLoaderBase::AddLoadable(std::make_shared<SlowLoadable>("table", 30, false, "3 MB"));
+    SceneLoaderBase::SwitchToScene("First");
+    RunSeconds(0.7f);
+    EXPECT_EQ(TextOf("ServiceMessage"), line);
+    EXPECT_TRUE(RunUntilScene("First"));
+  }
 }
 
 TEST_F(TransitionsTest, AHeldTransitionKeepsTheScreenCoveredUntilItIsLet) {
