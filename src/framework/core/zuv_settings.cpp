@@ -47,6 +47,7 @@ void ZuvSettingsData::Describe(Schema<ZuvSettingsData>& schema) {
   schema.Field("global_bundle_storage_path", &ZuvSettingsData::global_bundle_storage_path);
   schema.Field("custom_global_assets_version", &ZuvSettingsData::custom_global_assets_version);
   schema.Field("static_awake_initialization", &ZuvSettingsData::static_awake_initialization);
+  schema.Field("encryption_pass_phrase", &ZuvSettingsData::encryption_pass_phrase);
 }
 
 uint32_t ZuvSettingsData::global_assets_version() const {

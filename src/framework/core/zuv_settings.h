@@ -42,6 +42,9 @@ struct ZuvSettingsData {
   std::optional<int> custom_global_assets_version;
 
   bool static_awake_initialization = true;
+
+  // The key of the texts that EncryptionTool stored; changing it loses them.
+  std::string encryption_pass_phrase = "Kfq:{r&3w!Tb:x~}Gn^7dk4R=;H81Nwz";
 };
 
 // Loads the settings on first use.

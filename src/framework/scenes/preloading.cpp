@@ -1,6 +1,7 @@
 // The scene loader's list of preloadables, and how a transition waits for them.
 #include "framework/localization/languages.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/ui/service_message.h"
 
 namespace Zuv::SceneManagement {
 namespace {
@@ -13,6 +14,9 @@ Slot<std::vector<Loadable>> loadable_list;
 class LoadResources {
  public:
   Steps Run() {
+    loading_message_ = Localization::Languages::GetLanguage() == Localization::Language::Russian
+                           ? " Пожалуйста, подождите, скачивается обновление."
+                           : " Please wait, the update is downloading.";
     SceneLoaderBase::LogMessage(fmt::format("Load resources for scene count: {}", loadable_list->size()));
     // Each gets one turn, so that one which never finishes cannot hold the transition.
     std::vector<Loadable> handled;
@@ -63,9 +67,21 @@ class LoadResources {
     SceneLoaderBase::ChangeLoadProgress(load_percent_);
   }
 
-  void HandleMessage(const std::string&) {}
+  // A download's size, with a plea to wait, at the foot of the screen.
+  void HandleMessage(const std::string& progress_bytes) {
+    if (progress_bytes.empty()) {
+      if (std::exchange(message_shown_, false)) ServiceMessage::Hide();
+      return;
+    }
+    if (!std::exchange(message_shown_, true)) {
+      ServiceMessage::Show(loading_message_).SetPosition(TextAlign::Bottom).SetAlligment(TextAlign::TopRight);
+    }
+    if (const auto& service = ServiceMessage::agent()) service->SetMessage(progress_bytes + loading_message_);
+  }
 
   float load_percent_ = 0, done_percent_ = 0, share_ = 1;
+  std::string loading_message_;
+  bool message_shown_ = false;
 };
 
 }  // namespace

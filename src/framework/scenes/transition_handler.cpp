@@ -4,6 +4,7 @@
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/next_frame_call.h"
 #include "framework/core/service_fade.h"
+#include "framework/ui/warning_panel.h"
 
 namespace Zuv::SceneManagement {
 namespace {
@@ -154,7 +155,9 @@ Steps TransitionHandler::LoadTarget(float scale, float offset) {
     operation_ = Stage::LoadAsync(target_scene);
   }
   if (!operation_) {
+    // The cover stays, and the loader with it: a game without its first scene can go nowhere.
     Loader::LogMessage(fmt::format("First scene {} are not found.", Loader::first_scene()), true);
+    WarningPanel::ShowNoConnection(true, true);
     co_return;
   }
 

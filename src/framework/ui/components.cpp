@@ -3,6 +3,7 @@
 #include "framework/ui/alignment.h"
 #include "framework/ui/canvas_blocker.h"
 #include "framework/ui/check_version_module.h"
+#include "framework/ui/destroy_with_delay.h"
 #include "framework/ui/endless_rotation.h"
 #include "framework/ui/no_internet_plug.h"
 #include "framework/ui/ordered_scene_object.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/safe_area_container.h"
 #include "framework/ui/service_message.h"
 #include "framework/ui/smart_aspect_ratio.h"
+#include "framework/ui/tween_init.h"
 #include "framework/ui/update_app_button.h"
 
 namespace Zuv {
@@ -29,12 +31,14 @@ void AddWithAlias(Catalog& catalog) {
 
 void RegisterUi(Catalog& catalog) {
   catalog.Add<EndlessRotation, OrderedSceneObject, PauseButton, PauseToggleButton, SafeAreaAlignment, SafeAreaContainer,
-              SettingsPanel, UpdateAppButton, Utility::NoInternetPlug>();
+              SettingsPanel, UpdateAppButton, Utility::NoInternetPlug, Utility::DestroyWithDelay,
+              Utility::ObsoletedTemplateComponent>();
   AddWithAlias<Alignment, CanvasBlocker, DialoguePanel, PausePanel, PointerClickHandler, QuitMenu, ServiceMessage,
                SmartAspectRatio, WarningPanel>(catalog);
   catalog.AddAs<DialoguePanel>("Linker::SettingsPanel");
   catalog.after_first_scene.push_back(&PauseManager::StaticAwake);
   catalog.after_first_scene.push_back(&CheckVersionModule::StaticAwake);
+  catalog.after_first_scene.push_back(&TweenInit::Init);
 }
 
 }  // namespace Zuv

@@ -1,0 +1,93 @@
+#include "engine/storage/files.h"
+#include "framework/core/application_info.h"
+#include "framework/core/awake_static.h"
+#include "framework/core/const_settings.h"
+#include "framework/core/zuv_settings.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace Zuv;
+using Localization::Language;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsTest : public GameTest {
+ protected:
+  SettingsTest() { AddScene("Quiet", "objects: []"); }
+};
+
+TEST_F(SettingsTest, TheShippedSettingsStartAtTheAgeChoiceInEnglishOrRussian) {
+  StartGame("Quiet");
+  const ZuvSettingsData& settings = ZuvSettings::settings();
+  EXPECT_EQ(settings.first_scene_name, "ButtonMenu");
+  EXPECT_THAT(settings.available_languages, ElementsAre(Language::English, Language::Russian));
+  EXPECT_EQ(settings.locale_text_format, Localization::TextFormat::JsonSingleRoot);
+  EXPECT_EQ(settings.click_btn_sound, "Button - Click");
+  EXPECT_TRUE(Content::Exists("resources/Sounds/NonLanguage/Button - Click.opus"));
+  EXPECT_FLOAT_EQ(settings.transition_duration, 0.5f);
+  // Addresses are for the publisher to fill in; none is shipped.
+  for (const std::string* address :
+       {&settings.android_policy_url, &settings.ios_policy_url, &settings.android_terms_url, &settings.ios_terms_url}) {
+    EXPECT_EQ(*address, "");
+  }
+  for (const std::string* host :
+       {&settings.store_details_url, &settings.ios_store_host, &settings.ios_short_link_domain}) {
+    EXPECT_THAT(*host, testing::AnyOf(testing::IsEmpty(), HasSubstr(".example")));
+  }
+}
+
+TEST_F(SettingsTest, WithoutSettingsTheDefaultsHoldAndTheGuardStaysOpen) {
+  // With the start-up switch off, the entry points that come once the settings are read do nothing.
+  WriteFile("resources/ProjectSettings.yaml", "static_awake_initialization: false\n");
+  StartGame("Quiet");
+  EXPECT_FALSE(*AwakeStatic::enabled);
+  EXPECT_THROW(AwakeStatic::Done(), AwakeStatic::SkipAwakeStatic);
+  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(testing::Ge(5)), testing::Each("by Zuv Settings.")));
+
+  // Settings that cannot be read count as none.
+  WriteFile("resources/ProjectSettings.yaml", "first_scene_name: [\n");
+  RestartGame("Quiet");
+  EXPECT_EQ(SceneManagement::SceneLoaderBase::first_scene(), "MainMenu");
+  EXPECT_TRUE(*AwakeStatic::enabled);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ProjectSettings.yaml")));
+}
+
+TEST_F(SettingsTest, TheStoreLinksFollowThePlatformAndTheAppsOwnRecord) {
+  EXPECT_EQ(ConstSettings::GetVersionNumber("1.0.5"), 105u);
+  EXPECT_EQ(ConstSettings::GetVersionNumber("1.2.10"), 1210u);
+  for (const char* odd : {"", "beta", "99999999999.9"}) EXPECT_EQ(ConstSettings::GetVersionNumber(odd), 1u) << odd;
+
+  host().settings().platform = Platform::Android;
+  StartGame("Quiet");
+  EXPECT_EQ(ConstSettings::GetUTMLink("example.zuv.bruloholiday", "", "", "", ""),
+            "market://details?id=example.zuv.bruloholiday");
+  EXPECT_EQ(ConstSettings::GetApplicationMarketURL(),
+            "market://details?id=example.zuv.bruloholiday&referrer=utm_source%3DOpenSelf%26utm_medium%3Dzuv_referral");
+  ASSERT_TRUE(ApplicationInfo::GetCurrent());
+  EXPECT_EQ(ApplicationInfo::GetCurrent()->bundleId, "example.zuv.bruloholiday");
+
+  // A broken cache file is passed over for the shipped record.
+  host().settings().platform = Platform::Ios;
+  RestartGame("Quiet");
+  Files::Write(Device::cache_folder() + "/AppStoreInfo.json", "{\"trackId\": ");
+  ASSERT_TRUE(ApplicationInfo::GetCurrent());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Read AppStore Info from Cache")));
+  // The shipped record has no store id yet, so there is no link to open.
+  EXPECT_EQ(ConstSettings::GetApplicationAlias(), "");
+  EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), "");
+  EXPECT_THAT(TakeErrors(), ElementsAre("ConstSettings: GetMarketURL( app_alias ) is empty"));
+
+  RestartGame("Quiet");
+  Files::Write(Device::cache_folder() + "/AppStoreInfo.json",
+               R"({"trackId": 4242, "bundleId": "example.zuv.bruloholiday"})");
+  EXPECT_EQ(ConstSettings::GetApplicationAlias(), "4242");
+  EXPECT_EQ(ConstSettings::GetMarketURL("4242"), "https://apps.store.example/us/app/id4242");
+
+  host().settings().platform = Platform::Desktop;
+  RestartGame("Quiet");
+  EXPECT_EQ(ConstSettings::GetMarketURL("example.zuv.bruloholiday"), "");
+}
+
+}  // namespace
