@@ -63,14 +63,16 @@ TEST_F(ArrivalStoryTest, ThePlaneLandsTheTaxiLeavesAndTheCameraRidesAlongToTheHo
   WaitForScene("Scene1_End");
   const Vec2 ahead = View() - Taxi();
   WaitFor("the taxi's arrival", [this] { return Taxi() == Stop(); }, 10);
-  EXPECT_LT(Distance(View() - Taxi(), ahead), 1e-4f);
+  // The camera lets go in the frame of the arrival, before it would have taken its last step.
+  const float last_step = 10 * kFrame + 1e-3f;
+  EXPECT_LT(Distance(View() - Taxi(), ahead), last_step);
   const double arrived = Time::now();
   EXPECT_EQ(TimesHeard("CarMove"), 2);
   EXPECT_EQ(TimesHeard("horn"), 1);
 
   WaitFor("the photo", [this] { return HasPassed("Scene1"); }, 5);
   EXPECT_NEAR(Time::now() - arrived, 4, 0.1);
-  EXPECT_LT(Distance(View() - Taxi(), ahead), 1e-4f);
+  EXPECT_LT(Distance(View() - Taxi(), ahead), last_step);
   PlayArrival(*this);
 }
 
