@@ -16,5 +16,5 @@ void RegisterToolkit(Catalog& catalog) {
   catalog.Add<Zuv_Tutorials::Finger, EXAMPLE>();
   catalog.before_first_scene.push_back(&FingerManager::Init);
   catalog.Add<CameraController, OnAnimatorEvents, book_anim, LayerController, LayerWorker>();
-  catalog.Add<Clouds, Funn_elements, DontDestroyLoad, BaseView, AssetBundleLoader, Enums>();
+  catalog.Add<Clouds, Parallax, Funn_elements, DontDestroyLoad, BaseView, AssetBundleLoader, Enums>();
 }

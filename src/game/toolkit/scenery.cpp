@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kCloudsEndX = -90;
 constexpr float kNarrowViewSize = 4.6f;
+constexpr int kAfterTheCamera = 1000;
 
 }  // namespace
 
@@ -16,6 +17,19 @@ void Clouds::OnFrame() {
   object().set_position(object().position() + left * speedClouds_ * Time::delta());
   if (object().position().x <= kCloudsEndX) Destroy(object());
 }
+
+void Parallax::Describe(Schema<Parallax>& schema) {
+  schema.Field("follow", &Parallax::follow_);
+  // Whatever moves the camera in its late hook goes first.
+  schema.ExecutionOrder(kAfterTheCamera);
+}
+
+void Parallax::OnFirstFrame() {
+  start_ = object().xy();
+  cameraStart_ = Camera::main()->object().xy();
+}
+
+void Parallax::OnLateFrame() { object().set_xy(start_ + (Camera::main()->object().xy() - cameraStart_) * follow_); }
 
 void Funn_elements::OnPointerDown() {
   Get<Animator>()->Play(check_ ? "anim 0" : "anim");

@@ -13,6 +13,21 @@ class Clouds final : public Component {
   float speedClouds_ = 5;
 };
 
+// A far part of a backdrop that goes some of the way along with the camera, so that it passes more slowly than the
+// near ground. With `follow` 0 it stands still; with 1 it stays in view.
+class Parallax final : public Component {
+ public:
+  static void Describe(Schema<Parallax>& schema);
+
+  void OnFirstFrame() override;
+  // After the camera has moved.
+  void OnLateFrame() override;
+
+ private:
+  float follow_ = 0.5f;
+  Vec2 start_{0}, cameraStart_{0};
+};
+
 // A decoration that plays "anim" when it is touched. One named "Lampa" goes on and off: "anim", then "anim 0".
 class Funn_elements final : public Component {
  public:

@@ -1,6 +1,8 @@
 #include "game/toolkit/story_scene.h"
 
+#include "engine/animation/animator.h"
 #include "framework/audio/audio_controller_base.h"
+#include "game/shell/sfx.h"
 #include "game/shell/static_params.h"
 #include "game/toolkit/story_steps.h"
 #include "services/ads/ads_manager.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr float kFadeInSeconds = 1.2f;
 constexpr float kCelebrationSeconds = 2.5f;
+constexpr float kEngineVolume = 0.5f;
+constexpr std::string_view kEngine = "CarMove";
 
 }  // namespace
 
@@ -57,6 +61,19 @@ Steps StoryScene::Celebrate() {
 void StoryScene::TakePhoto(Zuv::Scenes passed, Zuv::Scenes unlocked) {
   HideBanner();
   Start(StaticParams::Photo(std::string(EnumName(passed)), std::string(EnumName(unlocked))));
+}
+
+void StoryScene::StartEngine(const Ref<SceneObject>& car) {
+  SFX::PlayLoop(kEngine, kEngineVolume);
+  car->Get<Animator>()->Play("drive");
+}
+
+void StoryScene::StopEngine() { SFX::StopLoop(kEngine); }
+
+void StoryScene::StopCar(const Ref<SceneObject>& car) {
+  car->Get<Animator>()->set_enabled(false);
+  if (const Ref<SceneObject> puff = car->FindBelow("Exhaust")) puff->set_active(false);
+  StopEngine();
 }
 
 void StoryScene::ShowBanner() { Zuv::AdsManager::ShowSmallBanner(BannerPosition::Undefined); }

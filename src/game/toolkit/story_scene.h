@@ -47,6 +47,12 @@ class StoryScene : public Component {
   // Hides the banner and ends the level: `passed` is saved, `unlocked` opens, and the map follows in a second.
   void TakePhoto(Zuv::Scenes passed, Zuv::Scenes unlocked);
 
+  // The car's engine purrs and its wheels turn. The purr goes on until it is stopped, in this scene or the next.
+  static void StartEngine(const Ref<SceneObject>& car);
+  static void StopEngine();
+  // The car stands still as it is, with no puff of smoke left hanging, and its engine stops.
+  static void StopCar(const Ref<SceneObject>& car);
+
   static void ShowBanner();
   static void HideBanner();
   // It is not saved.

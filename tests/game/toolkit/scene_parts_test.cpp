@@ -50,6 +50,21 @@ TEST_F(ScenePartsTest, AFollowedObjectGoesBeforeThePointAndFreezesTheCameraWhenI
   EXPECT_EQ(Camera::main()->size(), 3);
 }
 
+TEST_F(ScenePartsTest, AFarLayerGoesPartOfTheWayWithTheCamera) {
+  StartWith(R"(
+  - {name: Still, at: [1, 2], components: {Parallax: {follow: 0}}}
+  - {name: Far, at: [1, 2], components: {Parallax: {follow: 0.8}}}
+  - {name: Sky, at: [1, 2], components: {Parallax: {follow: 1}}})");
+  const Ref<SceneObject> eye = RequireObject("Eye");
+  for (const Vec2& look : {Vec2(10, -5), Vec2(-20, 0)}) {
+    eye->set_xy(look);
+    RunFrames();
+    for (const auto [name, follow] : {std::pair{"Still", 0.f}, {"Far", 0.8f}, {"Sky", 1.f}}) {
+      EXPECT_LT(Distance(RequireObject(name)->xy(), Vec2(1, 2) + look * follow), 1e-4f) << name;
+    }
+  }
+}
+
 TEST_F(ScenePartsTest, TheLowerGroupIsSortedToTheFront) {
   StartWith(R"(
   - {name: Low, sprite: star, order: 1, at: [0, -2], components: {LayerWorker: {}}}
