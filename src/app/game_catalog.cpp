@@ -7,6 +7,7 @@
 #include "framework/scenes/components.h"
 #include "framework/ui/components.h"
 #include "game/scenes/Scene1/components.h"
+#include "game/scenes/scene2/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -23,6 +24,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterToolkit(catalog);
   RegisterScene1(catalog);
   Zuv::ADS::RegisterAds(catalog);
+  RegisterTaxiFare(catalog);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "game/toolkit/cleaning/input_manager.h"
 #include "game/toolkit/cleaning/mask_camera.h"
 #include "game/toolkit/depth_sorting.h"
+#include "game/toolkit/drag/drag_game.h"
 #include "game/toolkit/hints/finger_manager.h"
 #include "game/toolkit/hints/hint_demo.h"
 #include "game/toolkit/scenery.h"
@@ -14,6 +15,7 @@
 void RegisterToolkit(Catalog& catalog) {
   catalog.Add<Cleaning, InputManager, MaskCamera>();
   catalog.Add<Zuv_Tutorials::Finger, EXAMPLE>();
+  catalog.Add<DragGame_Child, DragGame_Parent, Entity>();
   catalog.before_first_scene.push_back(&FingerManager::Init);
   catalog.Add<CameraController, OnAnimatorEvents, book_anim, LayerController, LayerWorker>();
   catalog.Add<Clouds, Parallax, Funn_elements, DontDestroyLoad, BaseView, AssetBundleLoader, Enums>();

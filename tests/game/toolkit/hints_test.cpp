@@ -115,6 +115,33 @@ TEST_F(HintsTest, AHintEndsSilentlyWithItsScene) {
   EXPECT_TRUE(FingerTutorial(::Tap(kHere)).GetFinger());
 }
 
+TEST_F(HintsTest, AFingerHungBelowAnObjectEndsSilentlyWithIt) {
+  const std::function<FingerTutorial(Ref<SceneObject>)> hints[] = {
+      [](Ref<SceneObject> a) { return FingerTutorial(Twist(kHere, RotationType::ClockWise).SetParent(a)); },
+      [](Ref<SceneObject> a) { return FingerTutorial(Zoom(kHere, ZoomType::In).SetParent(a), ::Tap(kHere)); },
+  };
+  for (const auto& make : hints) {
+    ASSERT_TRUE(Stage::LoadNow("Table"));
+    RunFrames();
+    const FingerTutorial hint = make(FindObject("A")).SetLoops(3).OnComplete(Note('c')).OnUpdate(Note('u'));
+    hint.Play();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(hint.GetFinger()->object().IsWithin(*FindObject("A")));
+    Destroy(FindObject("A"));
+    RunFrames();
+    notes.clear();
+    RunSeconds(5);
+    EXPECT_FALSE(hint.IsPlaying());
+    hint.Show();
+    hint.NextStep();
+    EXPECT_EQ(notes, "");
+    const FingerTutorial next{::Tap(kHere)};
+    next.Play();
+    RunFrames();
+    EXPECT_EQ(ClipOf(next.GetFinger()), "Tap");
+  }
+}
+
 TEST_F(HintsTest, APausedSwipeStandsStillAndAHiddenHintKeepsUpdating) {
   const FingerTutorial hint = FingerTutorial(Swipe(Vec2(0), Vec2(0, -3))).OnUpdate(Note('u'));
   const Ref<Finger> finger = hint.GetFinger();
