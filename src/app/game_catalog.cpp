@@ -6,6 +6,8 @@
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
 #include "framework/ui/components.h"
+#include "game/scenes/scene3_lift/components.h"
+#include "game/scenes/scene5/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -21,6 +23,8 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::RegisterUi(catalog);
   RegisterToolkit(catalog);
   Zuv::ADS::RegisterAds(catalog);
+  RegisterScene3Lift(catalog);
+  RegisterScene5(catalog);
 }
 
 }  // namespace app
