@@ -8,6 +8,8 @@
 #include "framework/ui/components.h"
 #include "game/scenes/Scene1/components.h"
 #include "game/scenes/scene2/components.h"
+#include "game/scenes/scene3_lift/components.h"
+#include "game/scenes/scene5/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -25,6 +27,8 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterScene1(catalog);
   Zuv::ADS::RegisterAds(catalog);
   RegisterTaxiFare(catalog);
+  RegisterScene3Lift(catalog);
+  RegisterScene5(catalog);
 }
 
 }  // namespace app

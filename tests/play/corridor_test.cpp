@@ -1,0 +1,92 @@
+#include <set>
+
+#include "engine/storage/preferences.h"
+#include "play/levels.h"
+#include "play/random_tapper.h"
+
+namespace {
+
+using testing::AnyOfArray;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+// What the residents may want; the porter's cloud shows its picture.
+constexpr std::array<std::string_view, 6> kThings{"Girya", "Towel", "Letter", "Notes", "Crab", "Bottle"};
+const std::vector<std::string> kNotThat{"zb-16", "zb-17", "zb-18"};
+
+std::string WantedThing(const Player& player) {
+  for (const std::string_view thing : kThings) {
+    if (player.Sees(fmt::format("Cloud{}", thing))) return std::string(thing);
+  }
+  return {};
+}
+
+// Gives what the cloud shows.
+bool GiveWantedThing(Player& player) {
+  const std::string thing = WantedThing(player);
+  if (thing.empty() || !player.IsTarget(thing)) return false;
+  player.Tap(thing);
+  return true;
+}
+
+// Leaves every door to open by itself.
+void PlayWithoutTouchingDoors(Player& player) {
+  player.PlayToMap("Scene5", [&] { GiveWantedThing(player); });
+}
+
+}  // namespace
+
+void PlayCorridor(Player& player) {
+  player.PlayToMap("Scene5", [&] {
+    if (!GiveWantedThing(player) && player.SeesHint()) player.FollowHint();
+  });
+}
+
+namespace {
+
+using CorridorTest = PlayerInEachWay;
+INSTANTIATE_TEST_SUITE_P(, CorridorTest, testing::ValuesIn(kWaysToPlay));
+
+TEST_P(CorridorTest, AWrongThingIsTurnedDownAndTheRightOneGoesToTheDoor) {
+  StartAt("Scene5", GetParam());
+  FollowHint();
+  WaitFor("the porter's cloud", [this] { return !WantedThing(*this).empty(); });
+  const std::string wanted = WantedThing(*this);
+  WaitForSilence();
+  // The flowers are a spare that nobody wants.
+  Tap("Flowers");
+  RunSeconds(0.5f);
+  EXPECT_THAT(lines(), Contains(AnyOfArray(kNotThat)));
+  EXPECT_EQ(WantedThing(*this), wanted) << "the choice stays open";
+
+  const Vec2 before = Where(wanted);
+  Tap(wanted);
+  RunSeconds(1.5f);
+  EXPECT_GT(TimesHeard("Zvyk zaleta"), 0);
+  EXPECT_NE(Where(wanted), before) << "the thing flies to the door";
+  PlayCorridor(*this);
+  EXPECT_THAT(lines(), IsSupersetOf({"m-12", "zb-23", "m-23", "m-22", "zb-34"}));
+  EXPECT_EQ(Preferences::GetInt("Scene6"), 1);
+}
+
+TEST_P(CorridorTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene5", PlayCorridor, GetParam()); }
+
+// Three corridors that between them have every kind of door; nobody touches one.
+using CorridorDoorsTest = Player;
+
+TEST_F(CorridorDoorsTest, EveryKindOfDoorOpensByItselfAndAnswers) {
+  std::set<std::string> said;
+  for (const std::uint64_t seed : {4, 11, 12}) {
+    StartAt("Scene5", {.seed = seed});
+    PlayWithoutTouchingDoors(*this);
+    EXPECT_GT(TimesHeard("zb-24"), 0) << "the girl reminds the child to touch the door";
+    for (const std::string& line : lines()) said.insert(line);
+    EXPECT_TRUE(HasPassed("Scene5"));
+  }
+  // The rhinoceros, giraffe, sloth, bison, beaver, raccoon, cat, the empty room and the family's own, and what the
+  // residents answer.
+  EXPECT_THAT(said, IsSupersetOf({"zb-25", "zb-27", "zb-28", "zb-29", "zb-30", "zb-31", "zb-32", "zb-33", "zb-34",
+                                  "m-1", "m-2", "m-3", "m-20", "m-22"}));
+}
+
+}  // namespace

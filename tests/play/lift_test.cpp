@@ -1,0 +1,58 @@
+#include "engine/storage/preferences.h"
+#include "play/levels.h"
+#include "play/random_tapper.h"
+
+namespace {
+
+using testing::AnyOfArray;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+// The lift ends the lobby's level, and is played here from its own scene.
+constexpr std::string_view kLift = "Scene3Lift", kLevel = "Scene3";
+const std::vector<std::string> kConsolation{"zb-38", "zb-40", "zb-48", "zb-49", "zb-50", "zb-51"};
+
+// The floor that the cloud shows, or nothing while it is shut.
+std::string WantedFloor(Player& player) { return player.Sees("WantedFloor") ? player.TextOf("WantedFloor") : ""; }
+
+// Presses the button that the cloud shows.
+void PlayLift(Player& player) {
+  player.PlayToMap(kLevel, [&] {
+    const std::string floor = WantedFloor(player);
+    if (!floor.empty() && player.IsTarget("Button" + floor)) player.Tap("Button" + floor);
+  });
+}
+
+using LiftTest = PlayerInEachWay;
+INSTANTIATE_TEST_SUITE_P(, LiftTest, testing::ValuesIn(kWaysToPlay));
+
+TEST_P(LiftTest, AWrongButtonIsConsoledAndTheHintShowsTheRightOne) {
+  StartAt(kLift, GetParam());
+  WaitFor("the cloud", [this] { return !WantedFloor(*this).empty() && IsTarget("Button4"); });
+  EXPECT_EQ(WantedFloor(*this), "3");
+  WaitForSilence();
+  Tap("Button4");
+  RunSeconds(0.5f);
+  EXPECT_THAT(lines(), Contains(AnyOfArray(kConsolation)));
+  EXPECT_GT(TimesHeard("кнопка лифта"), 0);
+  EXPECT_EQ(WantedFloor(*this), "3") << "a wrong button changes nothing";
+
+  // The hand shows the right button, and following it starts the ride.
+  FollowHint();
+  WaitForLine("lift_open");
+  EXPECT_EQ(TextOf("FloorNumber"), "3");
+  PlayLift(*this);
+  EXPECT_THAT(lines(),
+              IsSupersetOf({"m-8", "lift-floor-3", "lift-floor-5", "lift-floor-7", "lift-floor-11", "zb-117", "m-11"}));
+  EXPECT_TRUE(HasPassed(kLevel));
+  EXPECT_EQ(Preferences::GetInt("Scene5"), 1);
+}
+
+TEST_P(LiftTest, SurvivesTheTapper) {
+  StartAt(kLift, GetParam());
+  RandomTapper(*this, GetParam().seed).Play(60);
+  PlayLift(*this);
+  EXPECT_TRUE(HasPassed(kLevel));
+}
+
+}  // namespace
