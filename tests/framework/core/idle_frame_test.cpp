@@ -7,18 +7,37 @@
 #include "framework/ui/pause_manager.h"
 #include "support/game_test.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRULO_SANITIZED_ALLOCATOR 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 namespace {
 
-// Counts the allocations that the main thread makes while asked to.
+// Counts the allocations made while asked to.
 std::atomic<bool> counting = false;
 std::atomic<long> allocations = 0;
 
+}  // namespace
+
+#ifdef BRULO_SANITIZED_ALLOCATOR
+// The sanitizer owns the allocator, and tells of each allocation.
+namespace {
+void Allocated(const volatile void*, std::size_t) {
+  if (counting) ++allocations;
+}
+void Freed(const volatile void*) {}
+const int hooks = __sanitizer_install_malloc_and_free_hooks(&Allocated, &Freed);
+}  // namespace
+#else
+namespace {
 void* Allocate(std::size_t size) {
   if (counting) ++allocations;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
-
 }  // namespace
 
 void* operator new(std::size_t size) { return Allocate(size); }
@@ -27,6 +46,7 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace {
 

@@ -263,4 +263,11 @@ TEST_F(DownloadedTextsTest, TheCacheFileStaysInItsFolderAndTheGameDoesWithoutOne
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot make the folder")));
 }
 
+TEST_F(DownloadedTextsTest, OnTheDesktopNothingIsAskedOfTheNetwork) {
+  host().settings().platform = Platform::Desktop;
+  EXPECT_EQ(GreetingAtStart(), "authored");
+  RunSeconds(2);
+  EXPECT_TRUE(server.requests().empty());
+}
+
 }  // namespace

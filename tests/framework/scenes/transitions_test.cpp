@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/ads_interop.h"
+#include "framework/core/analytics_manager.h"
 #include "framework/core/service_fade.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -289,6 +290,29 @@ TEST_F(TransitionsTest, TheOtherKindsCoverAndUncoverWithoutOrThroughAnEmptyScene
   EXPECT_TRUE(obscured);
   EXPECT_EQ(offer->asked, 1);
   EXPECT_EQ(scene(), "First");
+}
+
+TEST_F(TransitionsTest, AButtonOpensItsNamedSceneBeforeItsListedOne) {
+  AddScene("Buttons", R"(
+objects:
+  - name: Canvas
+    components: {Canvas: {}}
+    children:
+      - name: Named
+        rect: {at: [-300, 0], size: [200, 200]}
+        components: {UiImage: {}, GoToSceneButton: {safeTarget: Second, target: MainMenu, resetGameMode: true}}
+      - name: Nowhere
+        rect: {at: [300, 0], size: [200, 200]}
+        components: {UiImage: {}, GoToSceneButton: {}}
+)");
+  StartGame("Buttons");
+  AnalyticsManager::set_game_mode(5);
+  Tap("Nowhere");
+  EXPECT_THAT(TakeErrors(), ElementsAre("SceneLoader ► Switch to Null scene is impossible!"));
+  EXPECT_EQ(AnalyticsManager::game_mode(), 5);
+  Tap("Named");
+  EXPECT_TRUE(RunUntilScene("Second"));
+  EXPECT_EQ(AnalyticsManager::game_mode(), 0);
 }
 
 TEST_F(TransitionsTest, TheGameFacadeSwitchesByTheScenesName) {

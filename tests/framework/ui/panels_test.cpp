@@ -137,3 +137,39 @@ TEST_F(PanelsTest, APanelClosesOnceWhenItIsToldAndKeepsTimeInThePause) {
 }
 
 }  // namespace
+
+namespace {
+
+// Templates that carry none of the framework's own components, as if they were missing.
+class WithoutTemplatesTest : public GameTest {
+ protected:
+  WithoutTemplatesTest() {
+    for (const char* name : {"FadeScreen", "WarningPanel", "ServiceMessage"}) {
+      WriteFile(fmt::format("resources/{}.yaml", name), "rect: {pin: Fill}\n");
+    }
+    WriteFile("resources/ProjectSettings.yaml", "first_scene_name: Quiet\n");
+    AddScene("Quiet", "objects: []");
+    AddScene("Next", "objects: []");
+  }
+};
+
+TEST_F(WithoutTemplatesTest, TheGameGoesOnWithoutItsPanelsAndFade) {
+  StartGame("Quiet");
+  bool covered = false;
+  ServiceFade::FadeScreen(1, 0.5f, [&] { covered = true; });
+  EXPECT_TRUE(covered);
+  EXPECT_FALSE(ServiceFade::agent());
+
+  WarningPanel& panel = WarningPanel::Show("Nobody sees this", false).OnAccept(nullptr).SetToggle("Nor this");
+  EXPECT_EQ(panel.TryGetToggleValue(), std::nullopt);
+  panel.HideMessage();
+  ServiceMessage::Show("Nor this line", 1);
+  ServiceMessage::Hide();
+
+  SceneManagement::SceneLoaderBase::SwitchToScene("Next");
+  EXPECT_TRUE(RunUntilScene("Next", 2));
+  RunFrames(2);
+  EXPECT_FALSE(SceneManagement::SceneLoaderBase::IsLoadingLevel());
+}
+
+}  // namespace
