@@ -28,6 +28,8 @@ TEST_P(ArrivalTest, IsPlayedToItsPhotoAndTheLevelIsSavedAtOnce) {
 
   PlayArrival(*this);
   EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-1", "zb-2"}));
+  // The music is quieter during the ride, but that is not kept.
+  EXPECT_THAT(Preferences::all().keys(), testing::Not(testing::Contains(testing::StartsWith("zuvgroupvolume"))));
   RestartGame("MainMenu");
   EXPECT_TRUE(HasPassed("Scene1"));
   EXPECT_EQ(Preferences::GetInt("Scene2"), 1);
