@@ -6,7 +6,7 @@
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
 #include "framework/ui/components.h"
-#include "game/scenes/Scene1/components.h"
+#include "game/scenes/scene1/components.h"
 #include "game/scenes/scene2/components.h"
 #include "game/scenes/scene3_lift/components.h"
 #include "game/scenes/scene5/components.h"

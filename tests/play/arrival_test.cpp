@@ -2,7 +2,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "framework/scenes/scene_loader.h"
-#include "game/scenes/Scene1/landing_plane.h"
+#include "game/scenes/scene1/landing_plane.h"
 #include "game/shell/static_params.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/Scene1/landing_plane.h"
+#include "game/scenes/scene1/landing_plane.h"
 
 void Scene1_Plane::Describe(Schema<Scene1_Plane>& schema) {
   schema.Action("PlaneOnGround", &Scene1_Plane::PlaneOnGround);

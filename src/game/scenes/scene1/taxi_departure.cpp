@@ -1,4 +1,4 @@
-#include "game/scenes/Scene1/taxi_departure.h"
+#include "game/scenes/scene1/taxi_departure.h"
 
 namespace {
 

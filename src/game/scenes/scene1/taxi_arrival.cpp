@@ -1,4 +1,4 @@
-#include "game/scenes/Scene1/taxi_arrival.h"
+#include "game/scenes/scene1/taxi_arrival.h"
 
 #include "engine/audio/sound_source.h"
 

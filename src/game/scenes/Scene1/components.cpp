@@ -1,7 +1,0 @@
-#include "game/scenes/Scene1/components.h"
-
-#include "game/scenes/Scene1/landing_plane.h"
-#include "game/scenes/Scene1/taxi_arrival.h"
-#include "game/scenes/Scene1/taxi_departure.h"
-
-void RegisterScene1(Catalog& catalog) { catalog.Add<Scene1, Scene1_End, Scene1_Plane>(); }
