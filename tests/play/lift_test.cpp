@@ -48,6 +48,23 @@ TEST_P(LiftTest, AWrongButtonIsConsoledAndTheHintShowsTheRightOne) {
   EXPECT_EQ(Preferences::GetInt("Scene5"), 1);
 }
 
+using LiftRideTest = Player;
+
+TEST_F(LiftRideTest, TheRightButtonCountsEvenBeforeAnybodyHasAsked) {
+  StartAt(kLift);
+  WaitForLine("m-8");
+  RunSeconds(1);
+  Tap("Button3");
+  bool hinted = false;
+  WaitFor("the doors", [&] {
+    hinted = hinted || SeesHint();
+    return TimesHeard("lift_open") > 0;
+  });
+  EXPECT_EQ(TextOf("FloorNumber"), "3");
+  EXPECT_FALSE(hinted) << "the ride never needed a hint";
+  EXPECT_EQ(TimesHeard("lift-floor-5"), 0) << "the guests leave before the next ride";
+}
+
 TEST_P(LiftTest, SurvivesTheTapper) {
   StartAt(kLift, GetParam());
   RandomTapper(*this, GetParam().seed).Play(60);
