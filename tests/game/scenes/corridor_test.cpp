@@ -45,6 +45,21 @@ TEST_P(CorridorTest, PutsTheResidentsInARowWithTheFamilysDoorLastAndTheRestAway)
 }
 INSTANTIATE_TEST_SUITE_P(, CorridorTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
 
+using CorridorDoorTest = CorridorTest;
+
+TEST_F(CorridorDoorTest, OnlyTheTurnedSignShowsItsFace) {
+  Start(1);
+  const auto face_shown = [](const Scene5_Door& door) { return door.TableFace->active(); };
+  Scene5_Door& first = *corridor_->list_doorsQueue[0];
+  Scene5_Door& second = *corridor_->list_doorsQueue[1];
+  first.Action(corridor_->zunaController);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(face_shown(first)) << "the sign is still turning";
+  RunSeconds(0.2f);
+  EXPECT_TRUE(face_shown(first));
+  EXPECT_FALSE(face_shown(second));
+}
+
 using CorridorSoundTest = CorridorTest;
 
 TEST_F(CorridorSoundTest, TheTrolleyRumblesOnlyWhileItRollsWithTheSoundOn) {
