@@ -57,6 +57,7 @@ TEST_P(CorridorTest, AWrongThingIsTurnedDownAndTheRightOneGoesToTheDoor) {
   WaitForSilence();
   // The flowers are a spare that nobody wants.
   Tap("Flowers");
+  EXPECT_EQ(Require<Animator>("Flowers")->state(), "ThingsNo") << "it shakes";
   RunSeconds(0.5f);
   EXPECT_THAT(lines(), Contains(AnyOfArray(kNotThat)));
   EXPECT_EQ(WantedThing(*this), wanted) << "the choice stays open";

@@ -50,11 +50,16 @@ TEST_P(LiftTest, AWrongButtonIsConsoledAndTheHintShowsTheRightOne) {
 
 using LiftRideTest = Player;
 
-TEST_F(LiftRideTest, TheRightButtonCountsEvenBeforeAnybodyHasAsked) {
+TEST_F(LiftRideTest, TheRightButtonCountsEvenBeforeAnybodyHasAskedAndOthersOnTheWayDoNot) {
   StartAt(kLift);
   WaitForLine("m-8");
   RunSeconds(1);
   Tap("Button3");
+  // Buttons pressed on the way are heard, and change nothing.
+  WaitForLine("lift_move");
+  const int presses = TimesHeard("кнопка лифта");
+  Tap("Button7");
+  EXPECT_EQ(TimesHeard("кнопка лифта"), presses + 1);
   bool hinted = false;
   WaitFor("the doors", [&] {
     hinted = hinted || SeesHint();

@@ -257,6 +257,10 @@ void Scene5::OnDoorTapped(Scene5_Door& door) {
 void Scene5::OnThingTapped(const SceneObject& thing) {
   Scene5_Door& door = currentDoor();
   if (thing.name() != door.myWantedThing.thingName) {
+    // A thing that is not wanted shakes its head.
+    if (const Ref<Animator> animator = thing.Get<Animator>(); animator && animator->HasState("ThingsNo")) {
+      animator->Play("ThingsNo");
+    }
     Start(StaticParams::Say(zunaController, kNotThat, false));
     return;
   }
