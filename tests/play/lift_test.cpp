@@ -15,6 +15,8 @@ const std::vector<std::string> kConsolation{"zb-38", "zb-40", "zb-48", "zb-49", 
 // The floor that the cloud shows, or nothing while it is shut.
 std::string WantedFloor(Player& player) { return player.Sees("WantedFloor") ? player.TextOf("WantedFloor") : ""; }
 
+}  // namespace
+
 // Presses the button that the cloud shows.
 void PlayLift(Player& player) {
   player.PlayToMap(kLevel, [&] {
@@ -22,6 +24,8 @@ void PlayLift(Player& player) {
     if (!floor.empty() && player.IsTarget("Button" + floor)) player.Tap("Button" + floor);
   });
 }
+
+namespace {
 
 using LiftTest = PlayerInEachWay;
 INSTANTIATE_TEST_SUITE_P(, LiftTest, testing::ValuesIn(kWaysToPlay));
