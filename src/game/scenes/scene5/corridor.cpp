@@ -96,11 +96,11 @@ void Scene5::PlaceDoors() {
   const std::vector<int> order = Shuffled(static_cast<int>(doors.size()), dice);
 
   const int count = targetDoorsCountInScene;
+  const auto x = [this](int slot) { return zeroDoorPos + templateDoorSizeX * static_cast<float>(slot); };
   for (int slot = 0; slot < static_cast<int>(doors.size()); ++slot) {
     for (const int index : order) {
       Scene5_Door& door = *doors[index];
       if (door.isUsed) continue;
-      const auto x = [this](int at) { return zeroDoorPos + templateDoorSizeX * static_cast<float>(at); };
       if (door.thisDoorType == DoorType::brulo) {
         if (slot != count) continue;
         door.isUsed = true;
