@@ -1,3 +1,5 @@
+#include "game/scenes/scene5/corridor.h"
+
 #include <set>
 
 #include "engine/storage/preferences.h"
@@ -55,6 +57,7 @@ TEST_P(CorridorTest, AWrongThingIsTurnedDownAndTheRightOneGoesToTheDoor) {
   WaitForSilence();
   // The flowers are a spare that nobody wants.
   Tap("Flowers");
+  EXPECT_EQ(Require<Animator>("Flowers")->state(), "ThingsNo") << "it shakes";
   RunSeconds(0.5f);
   EXPECT_THAT(lines(), Contains(AnyOfArray(kNotThat)));
   EXPECT_EQ(WantedThing(*this), wanted) << "the choice stays open";
@@ -70,6 +73,28 @@ TEST_P(CorridorTest, AWrongThingIsTurnedDownAndTheRightOneGoesToTheDoor) {
 }
 
 TEST_P(CorridorTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene5", PlayCorridor, GetParam()); }
+
+using CorridorVisitTest = Player;
+
+TEST_F(CorridorVisitTest, AnyDoorOpensButTheVisitBelongsToTheDoorTheFamilyStandsAt) {
+  // This corridor has the sloth, the raccoon and the cat, in that order.
+  StartAt("Scene5", {.seed = 1});
+  WaitForLine("zb-23");
+  WaitFor("the first door",
+          [this] { return !Require<PlayerController>("Zuna")->WalkCheck() && TimesHeard("тележка едет"); });
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Sees("Door_coon/Door/Sign/TableFace"));
+  Tap(Where("Door_coon/Door"));
+  WaitForLine("zb-31");
+  EXPECT_TRUE(Sees("Door_coon/Door/Sign/TableFace")) << "the raccoon's sign has turned";
+  EXPECT_FALSE(Sees("Door_lenivec/Door/Sign/TableFace"));
+  EXPECT_EQ(TimesHeard("m-3"), 1);
+
+  // The porter still serves the sloth, whose door the family stands at.
+  WaitFor("the porter's cloud", [this] { return !WantedThing(*this).empty(); });
+  EXPECT_EQ(WantedThing(*this), Scene5::instance()->list_doorsQueue.front()->myWantedThing.thingName);
+  PlayCorridor(*this);
+}
 
 // Three corridors that between them have every kind of door; nobody touches one.
 using CorridorDoorsTest = Player;

@@ -10,6 +10,8 @@ inline constexpr std::array<std::string_view, 10> kLevels{
 void PlayArrival(Player& player);
 void PlayTaxiFare(Player& player);
 void PlayLobby(Player& player);
+// The lift that ends the lobby's level, from wherever it stands in its scene "Scene3Lift".
+void PlayLift(Player& player);
 void PlayCorridor(Player& player);
 void PlayDressUp(Player& player);
 void PlayBuffet(Player& player);

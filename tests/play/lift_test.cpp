@@ -15,6 +15,8 @@ const std::vector<std::string> kConsolation{"zb-38", "zb-40", "zb-48", "zb-49", 
 // The floor that the cloud shows, or nothing while it is shut.
 std::string WantedFloor(Player& player) { return player.Sees("WantedFloor") ? player.TextOf("WantedFloor") : ""; }
 
+}  // namespace
+
 // Presses the button that the cloud shows.
 void PlayLift(Player& player) {
   player.PlayToMap(kLevel, [&] {
@@ -22,6 +24,8 @@ void PlayLift(Player& player) {
     if (!floor.empty() && player.IsTarget("Button" + floor)) player.Tap("Button" + floor);
   });
 }
+
+namespace {
 
 using LiftTest = PlayerInEachWay;
 INSTANTIATE_TEST_SUITE_P(, LiftTest, testing::ValuesIn(kWaysToPlay));
@@ -46,6 +50,28 @@ TEST_P(LiftTest, AWrongButtonIsConsoledAndTheHintShowsTheRightOne) {
               IsSupersetOf({"m-8", "lift-floor-3", "lift-floor-5", "lift-floor-7", "lift-floor-11", "zb-117", "m-11"}));
   EXPECT_TRUE(HasPassed(kLevel));
   EXPECT_EQ(Preferences::GetInt("Scene5"), 1);
+}
+
+using LiftRideTest = Player;
+
+TEST_F(LiftRideTest, TheRightButtonCountsEvenBeforeAnybodyHasAskedAndOthersOnTheWayDoNot) {
+  StartAt(kLift);
+  WaitForLine("m-8");
+  RunSeconds(1);
+  Tap("Button3");
+  // Buttons pressed on the way are heard, and change nothing.
+  WaitForLine("lift_move");
+  const int presses = TimesHeard("кнопка лифта");
+  Tap("Button7");
+  EXPECT_EQ(TimesHeard("кнопка лифта"), presses + 1);
+  bool hinted = false;
+  WaitFor("the doors", [&] {
+    hinted = hinted || SeesHint();
+    return TimesHeard("lift_open") > 0;
+  });
+  EXPECT_EQ(TextOf("FloorNumber"), "3");
+  EXPECT_FALSE(hinted) << "the ride never needed a hint";
+  EXPECT_EQ(TimesHeard("lift-floor-5"), 0) << "the guests leave before the next ride";
 }
 
 TEST_P(LiftTest, SurvivesTheTapper) {

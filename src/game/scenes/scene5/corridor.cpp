@@ -96,11 +96,11 @@ void Scene5::PlaceDoors() {
   const std::vector<int> order = Shuffled(static_cast<int>(doors.size()), dice);
 
   const int count = targetDoorsCountInScene;
+  const auto x = [this](int slot) { return zeroDoorPos + templateDoorSizeX * static_cast<float>(slot); };
   for (int slot = 0; slot < static_cast<int>(doors.size()); ++slot) {
     for (const int index : order) {
       Scene5_Door& door = *doors[index];
       if (door.isUsed) continue;
-      const auto x = [this](int at) { return zeroDoorPos + templateDoorSizeX * static_cast<float>(at); };
       if (door.thisDoorType == DoorType::brulo) {
         if (slot != count) continue;
         door.isUsed = true;
@@ -257,6 +257,10 @@ void Scene5::OnDoorTapped(Scene5_Door& door) {
 void Scene5::OnThingTapped(const SceneObject& thing) {
   Scene5_Door& door = currentDoor();
   if (thing.name() != door.myWantedThing.thingName) {
+    // A thing that is not wanted shakes its head.
+    if (const Ref<Animator> animator = thing.Get<Animator>(); animator && animator->HasState("ThingsNo")) {
+      animator->Play("ThingsNo");
+    }
     Start(StaticParams::Say(zunaController, kNotThat, false));
     return;
   }
