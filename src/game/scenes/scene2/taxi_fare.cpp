@@ -18,6 +18,8 @@ const std::vector<std::string> kTooMuch{"zb-4", "zb-119"};
 constexpr std::array<Vec2, 6> kPileSpots{
     {{0, 0}, {-0.35f, 0.12f}, {0.35f, 0.1f}, {-0.15f, -0.2f}, {0.2f, -0.22f}, {0, 0.25f}}};
 constexpr float kHintCarry = 1.4f;
+// The coins lie near the bottom edge, so the hand reaches down to them from above.
+constexpr Vec3 kHintTilt{0, 0, 90};
 
 // How the camera frames the street, then the stand, by the screen's width over its height.
 struct View {
@@ -216,6 +218,7 @@ void Scene2::ShowHint() {
   } else {
     hint_ = FingerTutorial(Tap(*one).SetLoops(Tween::kEndless));
   }
+  hint_.GetFinger()->SetEulerAngle(kHintTilt);
   hint_.Play();
 }
 
