@@ -76,6 +76,8 @@ void Scene2::OnDisabled() {
 }
 
 void Scene2::OnFirstFrame() {
+  // The taxi waits with its engine off while the fare is paid.
+  Require<Animator>("blue car")->Play("parked");
   controlIsHard = Preferences::GetInt("controlIsHard") == 0;
   Start(Process());
 }
