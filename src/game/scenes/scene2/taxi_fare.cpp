@@ -162,7 +162,8 @@ Steps Scene2::TooMuchMoney(Ref<DragGame_Child> coin, int worth) {
 }
 
 Steps Scene2::MoveToCorrectPlace(Ref<SceneObject> from, Ref<SceneObject> to) {
-  const Vec2 spot = kPileSpots[placedCoins_++ % kPileSpots.size()];
+  const int onStand = placedCoins_++;
+  const Vec2 spot = kPileSpots[onStand % kPileSpots.size()];
   do {
     from->set_position(Lerp(from->xy(), to->xy() + spot, kCoinGlide * Time::delta()));
     co_await EndOfFrame();
@@ -170,6 +171,8 @@ Steps Scene2::MoveToCorrectPlace(Ref<SceneObject> from, Ref<SceneObject> to) {
   const Ref<DragGame_Child> coin = from->Get<DragGame_Child>();
   coin->ReturnDefault_OrderInLayer();
   coin->ReturnDefault_SortingLayer();
+  // The last coin paid lies on top of the pile.
+  StaticParams::SetOrderInLayer(from, onStand);
   const Ref<Animator> animator = from->Get<Animator>();
   animator->set_enabled(true);
   animator->Play("coin");
