@@ -1,5 +1,7 @@
 #include <ranges>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_view.h"
 #include "game/shell/taxi_price.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
@@ -93,6 +95,29 @@ TEST_P(TaxiFareTest, AnIdleChildIsShownACoinThatFits) {
   FollowHint();
   RunSeconds(kCoinLands);
   EXPECT_EQ(Paid(*this), "1");
+}
+
+// The camera closes in by the screen's shape, and the child sees the whole of what it needs in each of its framings.
+using TaxiFareViewsTest = Player;
+TEST_F(TaxiFareViewsTest, EverythingToPayWithIsInViewOnEveryScreen) {
+  const struct {
+    int width, height;
+    float size;
+  } screens[] = {{1560, 720, 2.78f}, {2000, 1000, 2.78f}, {1280, 720, 3.08f}, {1080, 720, 3.08f}, {1024, 768, 3.4f}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    StartAt("Scene2", {.width = screen.width, .height = screen.height});
+    WaitFor("the fare", [&] { return Sees("PriceText"); });
+    const Rect view = Camera::main()->view();
+    EXPECT_NEAR(Camera::main()->size(), screen.size, 0.01f);
+    for (const char* name : {"Zuna", "Meter", "PriceText", "StandFOrMoney", "Coin1", "Coin2", "Coin5", "Coin10"}) {
+      const Ref<SceneObject> shown = RequireObject(name);
+      Rect bounds = Rect::Around(shown->xy(), Vec2(0));
+      for (const Ref<SpriteView>& sprite : shown->GetAllBelow<SpriteView>())
+        bounds = bounds.Union(sprite->WorldBounds());
+      EXPECT_EQ(view.Intersection(bounds), bounds) << name;
+    }
+  }
 }
 
 TEST_P(TaxiFareTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene2", PlayTaxiFare, GetParam()); }
