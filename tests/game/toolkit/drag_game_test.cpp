@@ -73,7 +73,10 @@ objects:
   - {name: Doll, sprite: doll, components: {BoxCollider: {}, DragGame_Parent: {}}}
   - name: Shelf
     children:
-      - {name: HatRed, sprite: hat-red, order: 3, components: {BoxCollider: {}, DragGame_Child: {}, Entity: {}}}
+      - name: HatRed
+        sprite: hat-red
+        order: 3
+        components: {BoxCollider: {}, DragGame_Child: {isNeedChangeRotate: true}, Entity: {}}
       - {name: HatGreen, sprite: hat-green, order: 3, components: {BoxCollider: {}, DragGame_Child: {}, Entity: {}}}
       - name: Dress
         sprite: dress

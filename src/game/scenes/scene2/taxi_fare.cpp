@@ -18,6 +18,8 @@ const std::vector<std::string> kTooMuch{"zb-4", "zb-119"};
 constexpr std::array<Vec2, 6> kPileSpots{
     {{0, 0}, {-0.35f, 0.12f}, {0.35f, 0.1f}, {-0.15f, -0.2f}, {0.2f, -0.22f}, {0, 0.25f}}};
 constexpr float kHintCarry = 1.4f;
+// The coins lie near the bottom edge, so the hand reaches down to them from above.
+constexpr Vec3 kHintTilt{0, 0, 90};
 
 // How the camera frames the street, then the stand, by the screen's width over its height.
 struct View {
@@ -74,6 +76,8 @@ void Scene2::OnDisabled() {
 }
 
 void Scene2::OnFirstFrame() {
+  // The taxi waits with its engine off while the fare is paid.
+  Require<Animator>("blue car")->Play("parked");
   controlIsHard = Preferences::GetInt("controlIsHard") == 0;
   Start(Process());
 }
@@ -158,7 +162,8 @@ Steps Scene2::TooMuchMoney(Ref<DragGame_Child> coin, int worth) {
 }
 
 Steps Scene2::MoveToCorrectPlace(Ref<SceneObject> from, Ref<SceneObject> to) {
-  const Vec2 spot = kPileSpots[placedCoins_++ % kPileSpots.size()];
+  const int onStand = placedCoins_++;
+  const Vec2 spot = kPileSpots[onStand % kPileSpots.size()];
   do {
     from->set_position(Lerp(from->xy(), to->xy() + spot, kCoinGlide * Time::delta()));
     co_await EndOfFrame();
@@ -166,6 +171,8 @@ Steps Scene2::MoveToCorrectPlace(Ref<SceneObject> from, Ref<SceneObject> to) {
   const Ref<DragGame_Child> coin = from->Get<DragGame_Child>();
   coin->ReturnDefault_OrderInLayer();
   coin->ReturnDefault_SortingLayer();
+  // The last coin paid lies on top of the pile.
+  StaticParams::SetOrderInLayer(from, onStand);
   const Ref<Animator> animator = from->Get<Animator>();
   animator->set_enabled(true);
   animator->Play("coin");
@@ -216,6 +223,7 @@ void Scene2::ShowHint() {
   } else {
     hint_ = FingerTutorial(Tap(*one).SetLoops(Tween::kEndless));
   }
+  hint_.GetFinger()->SetEulerAngle(kHintTilt);
   hint_.Play();
 }
 

@@ -49,6 +49,7 @@ Steps Scene2_End::Process() {
   marvikController->Walk("Way_Marvik");
   mamaController->Walk("Way_Mama");
   zunaController->Walk("Way_Zuna");
+  animCar->set_enabled(false);
   co_await FamilyArrival();
 
   HideBanner();

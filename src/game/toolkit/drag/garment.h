@@ -43,8 +43,7 @@ class Entity final : public Component {
   // The animator of the child "EntityBloom", if it has one.
   Ref<Animator> EntityBloom;
 
-  // The dress-up game calls these as it lights and unlights the wished garments; the glow is drawn by the garment's
-  // own "EntityBloom" animator, so here they change nothing.
+  // The dress-up game calls these as it lights and unlights the wished garments. They change nothing.
   void TurnONBloom() {}
   void TurnOFFBloom() {}
 
