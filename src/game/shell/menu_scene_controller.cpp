@@ -40,13 +40,14 @@ constexpr float kSelectGrowth = 0.1f, kSelectSeconds = 0.1f;
 constexpr int kPhotoRaise = 200, kPhotoFlightRaise = 100;
 constexpr float kPhotoShownSeconds = 1, kPhotoMoveSpeed = 10, kPhotoScaleSpeed = 8, kPhotoHiddenAfter = 2;
 
-// The last photo of the game: the family runs in from the sides and poses, and the camera comes close.
+// The last photo of the game: the book closes, the camera comes close to its cover, and the family runs in from the
+// sides onto the cover's beach and poses. The girl starts in the middle; the others are beyond the screen.
 constexpr float kFamilyGathersSeconds = 2.3f, kBookClosesSeconds = 2, kRunSeconds = 2;
-constexpr float kCloseZoom = 2.24f, kCloseY = 1.6f, kCameraSeconds = 2;
+constexpr float kCloseZoom = 3.6f, kCloseY = -1, kCameraSeconds = 2;
 constexpr float kSplashSeconds = 0.1f, kAfterSplashSeconds = 1;
 constexpr float kShutterVolume = 0.3f;
-const Vec2 kGirlStart{-0.49462f, -0.29f}, kBoyStart{12.77972f, -2.89225f};
-const Vec2 kMotherStart{-13.8f, 2.87f}, kFatherStart{13.55f, 0.49462f};
+const Vec2 kGirlStart{-0.49462f, -3.2f}, kBoyStart{9.2f, -3.2f};
+const Vec2 kMotherStart{-9.5f, -3}, kFatherStart{9.6f, -3};
 
 std::string WithoutUnderscores(std::string name) {
   std::erase(name, '_');
@@ -379,7 +380,8 @@ Steps MenuSceneController::FinalEffect() {
   zunaController->Walk("Way_Marvik1");
   co_await Seconds(kRunSeconds);
 
-  co_await Until([this] { return shotdone; });
+  // The photo waits for the whole family: the girl, who has the shortest way, strikes her pose first.
+  co_await Until([this] { return shotdone && !GroupWalkCheck(); });
 
   for (const Ref<PlayerController>& each : {marvikController, mamaController, papaController}) {
     each->animPlayer()->set_enabled(false);
