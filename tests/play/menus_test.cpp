@@ -10,6 +10,7 @@
 #include "game/shell/static_params.h"
 #include "game/shell/taxi_price.h"
 #include "play/levels.h"
+#include "play/random_tapper.h"
 
 namespace {
 
@@ -128,6 +129,20 @@ TEST_F(Menus, TheSettingsOpenBehindTheGearAndSwitchTheMusic) {
   EXPECT_TRUE(Sees("MusicOff"));
   Tap("SettingsClose");
   WaitForTarget("Younger");
+}
+
+TEST_F(Menus, AToddlersTapsOnTheAgeChoiceLeaveTheGamePlayable) {
+  AddMissingScenes();
+  StartGame("ButtonMenu");
+  RunSeconds(1);
+  RandomTapper(*this, 5, {}).Play(60);
+  if (scene() != "MainMenu") {
+    if (IsTarget("SettingsClose")) Tap("SettingsClose");
+    TapWhenReady("Older");
+  }
+  WaitForScene("MainMenu");
+  TapWhenReady("Scene_1");
+  WaitForScene("Scene1");
 }
 
 TEST_F(Menus, AWaitingChildIsShownTheNextLevelAndThenTakenThere) {
