@@ -78,6 +78,7 @@ TEST_P(AgeChoices, AFreshGameIsPlayedByTouchFromTheTitleToTheFirstLevel) {
   WaitForScene("MainMenu");
   EXPECT_EQ(Saved()["Scene1"].AsInteger(-1), 1);
   TapWhenReady("Scene_1");
+  EXPECT_EQ(TimesHeard("открывает книги, дает деньги"), 1);  // The book has opened.
   WaitForScene("Scene1");
 }
 
@@ -203,6 +204,8 @@ TEST_F(Menus, TheTaxiFareShowsOnBothPhotosOfTheTaxiLevel) {
   EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("TAXI PRICE = 7")));
   EXPECT_EQ(TextOf("FareLittle"), "7");
   EXPECT_EQ(TextOf("FareBig"), "7");
+  EXPECT_GT(app::FindInScenes("FareBig")->Get<WorldText>()->order(),
+            app::FindInScenes("Card2")->Get<SpriteView>()->order());
   RunSeconds(1);
   EXPECT_EQ(app::FindInScenes("FareLittle")->Get<WorldText>()->color().a, 1);
 }

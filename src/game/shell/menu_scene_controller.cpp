@@ -46,6 +46,7 @@ constexpr float kFamilyGathersSeconds = 2.3f, kBookClosesSeconds = 2, kRunSecond
 constexpr float kCloseZoom = 3.6f, kCloseY = -1, kCameraSeconds = 2;
 constexpr float kSplashSeconds = 0.1f, kAfterSplashSeconds = 1;
 constexpr float kShutterVolume = 0.3f;
+constexpr std::string_view kPageSound = "открывает книги, дает деньги";
 const Vec2 kGirlStart{-0.49462f, -3.2f}, kBoyStart{9.2f, -3.2f};
 const Vec2 kMotherStart{-9.5f, -3}, kFatherStart{9.6f, -3};
 
@@ -69,6 +70,12 @@ Ref<SpriteView> PhotoOf(SceneObject& element) {
     if (const Ref<SpriteView> sprite = each.Get<SpriteView>()) photo = sprite;
   });
   return photo;
+}
+
+// Its sprites and its texts, so that the fare stays on its photo.
+void RaiseOrders(const Ref<SceneObject>& photo, int offset) {
+  StaticParams::SetOrderInLayer(photo, offset);
+  for (const Ref<WorldText>& text : photo->GetAllBelow<WorldText>(Among::All)) text->set_order(text->order() + offset);
 }
 
 void SetAlpha(const Ref<WorldText>& text, float alpha) {
@@ -118,6 +125,10 @@ void MenuSceneController::OnCreated() {
 
 void MenuSceneController::OnEnabled() { btnBack->OnClick += {this, &MenuSceneController::Back}; }
 
+void MenuSceneController::OnDisabled() {
+  if (btnBack) btnBack->OnClick -= {this, &MenuSceneController::Back};
+}
+
 void MenuSceneController::OnDestroyed() {
   if (Instance->get() == this) *Instance = nullptr;
   OnAnimatorEvents::OnAnimationEnded -= {this, &MenuSceneController::BookOpened};
@@ -142,7 +153,9 @@ void MenuSceneController::OnFrame() {
   if (currentMenuState_ == MenuState::map && Input::PointerWentDown() && !EventSystem::IsPointerOverUi()) {
     Log::Info("{} {}", EnumName(currentMenuState_), false);
     const Hit hit = Physics::AtPointer();
-    if (hit && (isDebug || hit.object()->name().find(kLevelMark) != std::string::npos)) DoLoadLevel(hit.object());
+    const bool is_level = hit && (isDebug || hit.object()->name().find(kLevelMark) != std::string::npos);
+    // A name that is no level ends the frame's work.
+    if (is_level && !DoLoadLevel(hit.object())) return;
   }
 
   if (isAllowTimerAfterWay && !Progress::IsGameCompleted()) {
@@ -231,13 +244,17 @@ void MenuSceneController::TurnColliders(bool state) {
   }
 }
 
-void MenuSceneController::DoLoadLevel(Ref<SceneObject> rayhit) {
+bool MenuSceneController::DoLoadLevel(Ref<SceneObject> rayhit) {
   Start(SelectLevelAnim(rayhit));
   const std::string name = WithoutUnderscores(rayhit->name());
   const std::optional<Scenes> scene = LevelNamed(name);
-  if (!scene) return Log::Warning("The map has no level {}", name);
+  if (!scene) {
+    Log::Warning("The map has no level {}", name);
+    return false;
+  }
   SceneLoader::SwitchToScene(*scene);
   SFX::Play("Кнопка нажималка", 1);
+  return true;
 }
 
 Steps MenuSceneController::SelectLevelAnim(Ref<SceneObject> trans) {
@@ -275,6 +292,7 @@ bool MenuSceneController::GroupWalkCheck() const {
 }
 
 void MenuSceneController::BookMiddlePosEvent() {
+  SFX::Play(kPageSound);
   for (const Ref<PlayerController>& each : family()) each->object().set_active(false);
 }
 
@@ -313,13 +331,13 @@ Steps MenuSceneController::SetSceneReturn() {
   const Ref<SceneObject> photo = Helpers::Find(name + "_isPhoto");
   if (!photo) throw std::runtime_error(fmt::format("The map has no photo {}_isPhoto", name));
   photo->set_active(true);
-  StaticParams::SetOrderInLayer(photo, kPhotoRaise);
+  RaiseOrders(photo, kPhotoRaise);
   Way();
   co_await Seconds(kPhotoShownSeconds);
 
   const Ref<SceneObject> target = Helpers::Find(name + "_photoPos");
   if (!target) throw std::runtime_error(fmt::format("The map has no frame {}_photoPos", name));
-  StaticParams::SetOrderInLayer(photo, kPhotoFlightRaise);
+  RaiseOrders(photo, kPhotoFlightRaise);
   Start(StaticParams::Rotate(photo, target));
   Start(StaticParams::MoveToCorrectPlace(photo, target, kPhotoMoveSpeed));
   Start(StaticParams::Scale(photo, Vec3(1), kPhotoScaleSpeed));
@@ -356,6 +374,7 @@ Steps MenuSceneController::FinalEffect() {
   co_await Seconds(kFamilyGathersSeconds);
 
   animBook_Menu->Play("Close_book_menu 1");
+  SFX::Play(kPageSound);
   if (btnPause) btnPause->set_active(false);
   TurnColliders(false);
   HideWay();

@@ -50,7 +50,8 @@ class MenuSceneController final : public Component {
   Steps WayPlay();
   void HideWay();
   void TurnColliders(bool state);
-  void DoLoadLevel(Ref<SceneObject> rayhit);
+  // False when the object's name is no level.
+  bool DoLoadLevel(Ref<SceneObject> rayhit);
   Steps SelectLevelAnim(Ref<SceneObject> trans);
   void Back();
   void InitLayers();
@@ -65,6 +66,7 @@ class MenuSceneController final : public Component {
 
   void OnCreated() override;
   void OnEnabled() override;
+  void OnDisabled() override;
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnDestroyed() override;
