@@ -156,6 +156,23 @@ TEST_F(Menus, AWaitingChildIsShownTheNextLevelAndThenTakenThere) {
   EXPECT_GT(host().seconds_stepped() - opened, MenuSceneController::kAutoStartSeconds);
 }
 
+TEST_F(Menus, APauseHoldsTheIdleHelpUntilPlayGoesOn) {
+  OpenMapBefore("Scene2");
+  TapWhenReady("ButtonPause");
+  WaitForTarget("ButtonResume");
+  RunSeconds(0.5f);
+  Shot("map-paused");
+  RunSeconds(MenuSceneController::kAutoStartSeconds + 2);
+  Tap(Where("Scene_2"));  // Under the pause's shade.
+  RunSeconds(1);
+  EXPECT_FALSE(Zuv::SceneLoader::IsLoadingLevel());
+  EXPECT_EQ(scene(), "MainMenu");
+  EXPECT_FALSE(SeesHint());
+  Tap("ButtonResume");
+  WaitForTarget("Scene_2");
+  WaitForScene("Scene2", MenuSceneController::kAutoStartSeconds + 2);
+}
+
 TEST_F(Menus, LockedLevelsCannotBeStarted) {
   OpenMapBefore("Scene3");
   WaitForTarget("Scene_3");
