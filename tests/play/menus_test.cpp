@@ -240,3 +240,47 @@ TEST_F(Menus, TheLastPhotoEndsTheGameWithTheFamilysPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+class MenusInEachWay : public PlayerInEachWay {
+ protected:
+  // 115 pixels at 1280x720, as large on any other screen.
+  void ExpectEveryTargetFitsAFinger(std::string_view where) {
+    const float least = 115.f * static_cast<float>(GetParam().height) / 720;
+    for (const app::Target& target : app::TargetsInView()) {
+      EXPECT_GE(std::min(target.box.width, target.box.height), least) << where << ": " << target.object->name();
+    }
+  }
+};
+
+TEST_P(MenusInEachWay, EveryTargetIsInViewAndLargeEnoughForAFinger) {
+  host().settings().locale = GetParam().locale;
+  host().ResizeWindow(GetParam().width, GetParam().height);
+  RestartApp();
+  AddMissingScenes();
+  for (const std::string_view level : {"Scene1", "Scene2", "Scene3", "Scene5"}) {
+    Preferences::SetInt(level, 1);
+    if (level != "Scene5") Preferences::SetInt(fmt::format("{}_passed", level), 1);
+  }
+  StartGame("ButtonMenu");
+  WaitForTarget("Older");
+  ExpectEveryTargetFitsAFinger("the age choice");
+  Tap("ButtonSettings");
+  RunSeconds(1);
+  ExpectEveryTargetFitsAFinger("the settings");
+  Tap("SettingsClose");
+  TapWhenReady("Older");
+  WaitForScene("MainMenu");
+  WaitForTarget("ButtonPause");
+  EXPECT_THAT((std::vector<std::string>{"Scene_1", "Scene_2", "Scene_3", "Scene_5", "ButtonBack"}),
+              testing::Each(testing::Truly([this](const std::string& name) { return IsTarget(name); })));
+  ExpectEveryTargetFitsAFinger("the map");
+  Tap("ButtonPause");
+  RunSeconds(1);
+  ExpectEveryTargetFitsAFinger("the pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MenusInEachWay, testing::ValuesIn(kWaysToPlay));
+
+}  // namespace
