@@ -115,6 +115,11 @@ TEST_F(Menus, EscapeOnTheAgeChoiceAsksWhetherToQuit) {
   EXPECT_FALSE(Sees("WarningText"));
   EXPECT_EQ(scene(), "ButtonMenu");
   WaitForTarget("Younger");
+  EXPECT_FALSE(Device::quit_requested());
+
+  PressKey(Key::Escape);
+  TapWhenReady("WarningYes");
+  EXPECT_TRUE(Device::quit_requested());
 }
 
 TEST_F(Menus, TheSettingsOpenBehindTheGearAndSwitchTheMusic) {
