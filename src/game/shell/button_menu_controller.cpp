@@ -4,9 +4,9 @@
 #include "engine/ui/ui_button.h"
 #include "framework/core/analytics_manager.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "game/shell/family_order.h"
 #include "game/shell/player_controller.h"
 #include "game/shell/progress.h"
-#include "game/shell/static_params.h"
 
 void ButtonMenuController::Describe(Schema<ButtonMenuController>& schema) {
   schema.Field("buttonAge2", &ButtonMenuController::buttonAge2).Required();
@@ -40,12 +40,7 @@ void ButtonMenuController::OnFirstFrame() {
   InitLayers();
 }
 
-void ButtonMenuController::InitLayers() {
-  StaticParams::SetOrderInLayer("Brulo_papa", 20);
-  StaticParams::SetOrderInLayer("Brulo_mama", 40);
-  StaticParams::SetOrderInLayer("Zuna", 80);
-  StaticParams::SetOrderInLayer("Marvik", 60);
-}
+void ButtonMenuController::InitLayers() { InitFamilyLayers(); }
 
 void ButtonMenuController::Play(bool taps, int game_mode) {
   // Saved at once: the choice must outlast the app being closed straight after.

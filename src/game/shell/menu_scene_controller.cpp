@@ -12,6 +12,7 @@
 #include "engine/ui/ui_button.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "game/shell/family_order.h"
 #include "game/shell/helpers.h"
 #include "game/shell/menu_way.h"
 #include "game/shell/player_controller.h"
@@ -267,12 +268,7 @@ Steps MenuSceneController::SelectLevelAnim(Ref<SceneObject> trans) {
 
 void MenuSceneController::Back() { SceneLoaderBase::SwitchToScene("ButtonMenu"); }
 
-void MenuSceneController::InitLayers() {
-  StaticParams::SetOrderInLayer("Brulo_papa", 20);
-  StaticParams::SetOrderInLayer("Brulo_mama", 40);
-  StaticParams::SetOrderInLayer("Zuna", 80);
-  StaticParams::SetOrderInLayer("Marvik", 60);
-}
+void MenuSceneController::InitLayers() { InitFamilyLayers(); }
 
 Steps MenuSceneController::StartPressed() {
   co_await Seconds(kOpeningSeconds);
