@@ -38,8 +38,15 @@ void Player::StartAt(std::string_view level, const Playing& playing) {
       Preferences::SetInt(fmt::format("{}_passed", earlier), 1);
     }
   }
-  if (!Stage::CanLoad("MainMenu")) AddScene("MainMenu", "objects: []");
+  AddMissingScenes();
   StartGame(level);
+}
+
+void Player::AddMissingScenes() {
+  for (const std::string_view name : kLevels) {
+    if (!Stage::CanLoad(name)) AddScene(std::string(name), "objects: []");
+  }
+  if (!Stage::CanLoad("MainMenu")) AddScene("MainMenu", "objects: []");
 }
 
 void Player::PlayToMap(std::string_view level, const std::function<void()>& move, float most_seconds) {

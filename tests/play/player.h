@@ -26,6 +26,8 @@ class Player : public GameTest {
 
   // With the levels before it passed. No frame has run yet.
   void StartAt(std::string_view level, const Playing& playing = {});
+  // An empty scene for each level, and for the map, that is not built yet, so that going there can be seen.
+  void AddMissingScenes();
 
   // Makes one move after another until the level is passed and the map has opened. `move` looks at what is there and
   // does one right thing, or nothing; so it can also finish a level that someone else has begun.

@@ -1,0 +1,291 @@
+#include "engine/device/device.h"
+#include "engine/graphics/sprite_view.h"
+#include "engine/graphics/world_text.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "framework/core/analytics_manager.h"
+#include "framework/scenes/scene_loader.h"
+#include "game/shell/menu_scene_controller.h"
+#include "game/shell/sfx.h"
+#include "game/shell/static_params.h"
+#include "game/shell/taxi_price.h"
+#include "play/levels.h"
+#include "play/random_tapper.h"
+
+namespace {
+
+using Zuv::AnalyticsManager;
+
+// What is in the preferences file itself, as a crash would leave it.
+Json Saved() { return Json::Parse(Files::Read(Device::data_folder() + "/preferences.json")); }
+
+class Menus : public Player {
+ protected:
+  // Opens the map as a child who has passed the levels before `next` would find it.
+  void OpenMapBefore(std::string_view next) {
+    AddMissingScenes();
+    for (const std::string_view level : kLevels) {
+      Preferences::SetInt(level, 1);
+      if (level == next) break;
+      Preferences::SetInt(fmt::format("{}_passed", level), 1);
+    }
+    StartGame("MainMenu");
+    WaitForScene("MainMenu");
+  }
+
+  // Ends `level` as its last scene does, from a scene of the test's own.
+  void FinishLevel(std::string_view level, std::string_view next) {
+    AddMissingScenes();
+    AddScene("LastScene", R"(
+objects:
+  - {name: Main Camera, tag: MainCamera, at: [0, 0, -10], components: {Camera: {}, SFX: {}}}
+  - {template: scenes/common/photo}
+)");
+    StartGame("LastScene");
+    RunFrames();
+    Require<SFX>("Main Camera")->Start(StaticParams::Photo(std::string(level), std::string(next)));
+    WaitForScene("MainMenu");
+  }
+
+  float Alpha(std::string_view photo) { return app::FindInScenes(photo)->Get<SpriteView>()->color().a; }
+  Vec2 WorldXY(std::string_view name) { return app::FindInScenes(name)->xy(); }
+};
+
+struct AgeChoice {
+  std::string_view button;
+  Control control;
+  int game_mode;
+  friend std::ostream& operator<<(std::ostream& out, const AgeChoice& choice) { return out << choice.button; }
+};
+
+class AgeChoices : public Menus, public testing::WithParamInterface<AgeChoice> {};
+
+TEST_P(AgeChoices, AFreshGameIsPlayedByTouchFromTheTitleToTheFirstLevel) {
+  const AgeChoice choice = GetParam();
+  AddMissingScenes();
+  StartGame();
+  EXPECT_FALSE(Preferences::Has("controlIsHard"));
+  WaitForScene("ButtonMenu");
+  EXPECT_EQ(AnalyticsManager::game_mode(), 0);
+  Shot("age-choice");
+
+  TapWhenReady(choice.button);
+  RunFrames();
+  EXPECT_EQ(Saved()["controlIsHard"].AsInteger(-1), choice.control == Control::Taps ? 1 : 0);
+  EXPECT_EQ(control(), choice.control);
+  EXPECT_EQ(AnalyticsManager::game_mode(), choice.game_mode);
+
+  WaitForScene("MainMenu");
+  EXPECT_EQ(Saved()["Scene1"].AsInteger(-1), 1);
+  TapWhenReady("Scene_1");
+  EXPECT_EQ(TimesHeard("открывает книги, дает деньги"), 1);  // The book has opened.
+  WaitForScene("Scene1");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AgeChoices,
+                         testing::Values(AgeChoice{"Younger", Control::Taps, 2}, AgeChoice{"Older", Control::Drags, 5}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(Menus, TheMapsBackButtonLeadsToTheAgeChoiceAgainAndTheLastChoiceHolds) {
+  AddMissingScenes();
+  StartGame("ButtonMenu");
+  TapWhenReady("Younger");
+  WaitForScene("MainMenu");
+  TapWhenReady("ButtonBack");
+  WaitForScene("ButtonMenu");
+  EXPECT_EQ(AnalyticsManager::game_mode(), 0);
+  TapWhenReady("Older");
+  WaitForScene("MainMenu");
+  EXPECT_EQ(control(), Control::Drags);
+  EXPECT_EQ(AnalyticsManager::game_mode(), 5);
+}
+
+TEST_F(Menus, EscapeOnTheAgeChoiceAsksWhetherToQuit) {
+  StartGame("ButtonMenu");
+  RunSeconds(1);
+  PressKey(Key::Escape);
+  WaitForTarget("No");
+  EXPECT_EQ(TextOf("Message"), "Do you want to quit ?");
+  EXPECT_TRUE(IsTarget("Yes"));
+  EXPECT_FALSE(IsTarget("Younger"));
+  Shot("quit-question");
+
+  Tap("No");
+  RunSeconds(1);
+  EXPECT_FALSE(Sees("Message"));
+  EXPECT_EQ(scene(), "ButtonMenu");
+  WaitForTarget("Younger");
+  EXPECT_FALSE(Device::quit_requested());
+
+  PressKey(Key::Escape);
+  TapWhenReady("Yes");
+  EXPECT_TRUE(Device::quit_requested());
+}
+
+TEST_F(Menus, TheSettingsOpenBehindTheGearAndSwitchTheMusic) {
+  StartGame("ButtonMenu");
+  TapWhenReady("ButtonSettings");
+  WaitForTarget("MusicSwitch");
+  RunSeconds(0.5f);  // It has grown to its size.
+  EXPECT_TRUE(IsTarget("English"));
+  EXPECT_TRUE(IsTarget("Russian"));
+  EXPECT_FALSE(IsTarget("Younger"));
+  Tap("MusicSwitch");
+  RunFrames();
+  EXPECT_TRUE(Sees("MusicOff"));
+  Tap("SettingsClose");
+  WaitForTarget("Younger");
+}
+
+TEST_F(Menus, AToddlersTapsOnTheAgeChoiceLeaveTheGamePlayable) {
+  AddMissingScenes();
+  StartGame("ButtonMenu");
+  RunSeconds(1);
+  RandomTapper(*this, 5, {}).Play(60);
+  if (scene() != "MainMenu") {
+    if (IsTarget("SettingsClose")) Tap("SettingsClose");
+    TapWhenReady("Older");
+  }
+  WaitForScene("MainMenu");
+  TapWhenReady("Scene_1");
+  WaitForScene("Scene1");
+}
+
+TEST_F(Menus, AWaitingChildIsShownTheNextLevelAndThenTakenThere) {
+  OpenMapBefore("Scene2");
+  const double opened = host().seconds_stepped();
+  WaitFor("the hint hand", [this] { return SeesHint(); }, 8);
+  EXPECT_NEAR(Distance(WorldXY("MapFinger"), WorldXY("Scene_2")), 0, 0.01f);
+  EXPECT_EQ(scene(), "MainMenu");
+  WaitForScene("Scene2", 15);
+  EXPECT_GT(host().seconds_stepped() - opened, MenuSceneController::kAutoStartSeconds);
+}
+
+TEST_F(Menus, APauseHoldsTheIdleHelpUntilPlayGoesOn) {
+  OpenMapBefore("Scene2");
+  TapWhenReady("ButtonPause");
+  WaitForTarget("ButtonResume");
+  RunSeconds(0.5f);
+  Shot("map-paused");
+  RunSeconds(MenuSceneController::kAutoStartSeconds + 2);
+  Tap(Where("Scene_2"));  // Under the pause's shade.
+  RunSeconds(1);
+  EXPECT_FALSE(Zuv::SceneLoader::IsLoadingLevel());
+  EXPECT_EQ(scene(), "MainMenu");
+  EXPECT_FALSE(SeesHint());
+  Tap("ButtonResume");
+  WaitForTarget("Scene_2");
+  WaitForScene("Scene2", MenuSceneController::kAutoStartSeconds + 2);
+}
+
+TEST_F(Menus, LockedLevelsCannotBeStarted) {
+  OpenMapBefore("Scene3");
+  WaitForTarget("Scene_3");
+  for (const std::string_view locked : {"Scene_5", "Scene_9", "Scene_12"}) {
+    EXPECT_FALSE(IsTarget(locked)) << locked;
+    Tap(Where(locked));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Zuv::SceneLoader::IsLoadingLevel()) << locked;
+  }
+  EXPECT_TRUE(IsTarget("Scene_1"));  // A passed one can be played again.
+  EXPECT_EQ(scene(), "MainMenu");
+}
+
+TEST_F(Menus, APassedLevelsPhotoFliesIntoTheBookAndTheNextLevelPulses) {
+  Preferences::SetInt("Scene3", 1);
+  FinishLevel("Scene3", "Scene5");
+  EXPECT_EQ(Saved()["Scene3_passed"].AsInteger(-1), 1);
+  EXPECT_EQ(Saved()["Scene5"].AsInteger(-1), 1);
+  WaitFor("the photo", [this] { return Sees("Scene3_isPhoto"); }, 1);
+  const float far = Distance(WorldXY("Scene3_isPhoto"), WorldXY("Scene3_photoPos"));
+  RunSeconds(1.5f);
+  Shot("photo-flight");
+  EXPECT_LT(Distance(WorldXY("Scene3_isPhoto"), WorldXY("Scene3_photoPos")), far / 10);
+  RunSeconds(1.5f);
+  EXPECT_FALSE(Sees("Scene3_isPhoto"));
+  EXPECT_FALSE(*MenuSceneController::sIsReturnPhotoNeed);
+  EXPECT_EQ(Alpha("Scene3_photoPos"), 1);
+
+  float smallest = 10, largest = 0;
+  for (int frame = 0; frame < 60; ++frame, RunFrames()) {
+    smallest = std::min(smallest, app::FindInScenes("Scene_5")->local_scale().x);
+    largest = std::max(largest, app::FindInScenes("Scene_5")->local_scale().x);
+  }
+  EXPECT_LT(smallest, 1.02f);
+  EXPECT_GT(largest, 1.08f);
+  EXPECT_TRUE(IsTarget("Scene_5"));
+  EXPECT_FALSE(IsTarget("Scene_6"));
+  EXPECT_FALSE(Sees("Scene_5/Lock"));
+  EXPECT_TRUE(Sees("Scene_6/Lock"));
+}
+
+TEST_F(Menus, TheTaxiFareShowsOnBothPhotosOfTheTaxiLevel) {
+  Preferences::SetInt("Scene2", 1);
+  *TaxiPrice::taxiPrice = 7;
+  FinishLevel("Scene2", "Scene3");
+  EXPECT_THAT(logged(), testing::Contains(testing::HasSubstr("TAXI PRICE = 7")));
+  EXPECT_EQ(TextOf("FareLittle"), "7");
+  EXPECT_EQ(TextOf("FareBig"), "7");
+  EXPECT_GT(app::FindInScenes("FareBig")->Get<WorldText>()->order(),
+            app::FindInScenes("Card2")->Get<SpriteView>()->order());
+  RunSeconds(1);
+  EXPECT_EQ(app::FindInScenes("FareLittle")->Get<WorldText>()->color().a, 1);
+}
+
+TEST_F(Menus, TheLastPhotoEndsTheGameWithTheFamilysPicture) {
+  for (const std::string_view level : kLevels) Preferences::SetInt(fmt::format("{}_passed", level), 1);
+  Preferences::SetInt("GameFullyCompleted", 1);
+  FinishLevel("Scene12", "Scene11");
+  RunSeconds(1.2f);
+  EXPECT_FALSE(IsTarget("ButtonBack"));
+  WaitFor("the family's photo", [this] { return Sees("SplashPhoto"); }, 20);
+  Shot("final-photo");
+  EXPECT_FALSE(SeesHint());
+  WaitForScene("ButtonMenu", 10);
+}
+
+}  // namespace
+
+namespace {
+
+class MenusInEachWay : public PlayerInEachWay {
+ protected:
+  // 115 pixels at 1280x720, as large on any other screen.
+  void ExpectEveryTargetFitsAFinger(std::string_view where) {
+    const float least = 115.f * static_cast<float>(GetParam().height) / 720;
+    for (const app::Target& target : app::TargetsInView()) {
+      EXPECT_GE(std::min(target.box.width, target.box.height), least) << where << ": " << target.object->name();
+    }
+  }
+};
+
+TEST_P(MenusInEachWay, EveryTargetIsInViewAndLargeEnoughForAFinger) {
+  host().settings().locale = GetParam().locale;
+  host().ResizeWindow(GetParam().width, GetParam().height);
+  RestartApp();
+  AddMissingScenes();
+  for (const std::string_view level : {"Scene1", "Scene2", "Scene3", "Scene5"}) {
+    Preferences::SetInt(level, 1);
+    if (level != "Scene5") Preferences::SetInt(fmt::format("{}_passed", level), 1);
+  }
+  StartGame("ButtonMenu");
+  WaitForTarget("Older");
+  ExpectEveryTargetFitsAFinger("the age choice");
+  Tap("ButtonSettings");
+  RunSeconds(1);
+  ExpectEveryTargetFitsAFinger("the settings");
+  Tap("SettingsClose");
+  TapWhenReady("Older");
+  WaitForScene("MainMenu");
+  WaitForTarget("ButtonPause");
+  EXPECT_THAT((std::vector<std::string>{"Scene_1", "Scene_2", "Scene_3", "Scene_5", "ButtonBack"}),
+              testing::Each(testing::Truly([this](const std::string& name) { return IsTarget(name); })));
+  ExpectEveryTargetFitsAFinger("the map");
+  Tap("ButtonPause");
+  RunSeconds(1);
+  ExpectEveryTargetFitsAFinger("the pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MenusInEachWay, testing::ValuesIn(kWaysToPlay));
+
+}  // namespace
