@@ -6,6 +6,7 @@
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
 #include "framework/ui/components.h"
+#include "game/minigames/volleyball/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -20,6 +21,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterShell(catalog);
   Zuv::RegisterUi(catalog);
   RegisterToolkit(catalog);
+  RegisterVolleyball(catalog);
   Zuv::ADS::RegisterAds(catalog);
 }
 
