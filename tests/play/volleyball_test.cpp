@@ -50,20 +50,69 @@ std::string PlayBadly(Player& player) {
 
 }  // namespace
 
+namespace {
+
+// One right thing, or nothing.
+void TapRight(Player& player) {
+  if (ClosePanels(player)) return;
+  if (player.SeesHint()) return player.FollowHint();
+  if (const std::string_view aimed = Aimed(player); !aimed.empty()) player.Tap(aimed);
+}
+
+}  // namespace
+
 void PlayVolleyball(Player& player) {
-  player.PlayToMap(kLevel, [&] {
-    if (ClosePanels(player)) return;
-    if (player.SeesHint()) return player.FollowHint();
-    if (const std::string_view aimed = Aimed(player); !aimed.empty()) player.Tap(aimed);
-  });
+  player.PlayToMap(kLevel, [&] { TapRight(player); });
 }
 
 using VolleyballTest = PlayerInEachWay;
 INSTANTIATE_TEST_SUITE_P(, VolleyballTest, testing::ValuesIn(kWaysToPlay));
 
+// Also the pictures of its moments, when BRULO_SHOTS asks for them.
 TEST_P(VolleyballTest, IsWonByTappingWhomTheBallFliesTo) {
   StartAt(kLevel, GetParam());
-  PlayVolleyball(*this);
+  const auto shot = [&](std::string_view moment) {
+    Shot(fmt::format("volleyball-{}-{}x{}", moment, GetParam().width, GetParam().height));
+  };
+  RunSeconds(0.1f);
+  shot("clouds");
+  WaitFor("the countdown", [&] { return TextOf("Countdown") == "3"; });
+  RunSeconds(0.3f);
+  shot("countdown");
+  Tap("ButtonPause");
+  WaitForTarget("PauseHome");
+  RunSeconds(1);
+  shot("pause");
+  Tap("PauseHome");
+  WaitForTarget("ExitNo");
+  RunSeconds(1);
+  shot("exit");
+
+  WaitFor("the hint", [&] {
+    if (SeesHint()) return true;
+    ClosePanels(*this);
+    return false;
+  });
+  RunSeconds(0.5f);
+  shot("hint");
+  FollowHint();
+  WaitFor("a shot to the family", [&] { return !Aimed(*this).empty(); });
+  for (int frame = 0; frame < 8; ++frame, RunSeconds(0.25f)) shot(fmt::format("flight-{}", frame));
+  std::string score = Score(*this);
+  bool won = false;
+  PlayToMap(kLevel, [&] {
+    TapRight(*this);
+    if (Score(*this) != score) {
+      score = Score(*this);
+      shot(fmt::format("point-{}", score.substr(0, 1)));
+    }
+    if (!won && !TextOf("WinScore").empty()) {
+      won = true;
+      RunSeconds(0.5f);
+      shot("win");
+    }
+  });
+  EXPECT_TRUE(won);
   EXPECT_TRUE(HasPassed(kLevel));
   EXPECT_EQ(Preferences::GetInt("Scene12"), 1);
   EXPECT_THAT(lines(), testing::Contains("rstg"));
@@ -89,7 +138,7 @@ TEST_F(VolleyballMatch, IsLostWithoutTheRightTapsAndStillEndsInThePhoto) {
 TEST_F(VolleyballMatch, LastsTwoToThreeMinutesForAChildWhoTapsRight) {
   constexpr double kShortest = 120, kLongest = 180;
   std::vector<double> seconds;
-  for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7}) {
+  for (std::uint64_t seed = 1; seed <= 15; ++seed) {
     StartAt(kLevel, {.seed = seed});
     const double start = host().seconds_stepped();
     PlayVolleyball(*this);

@@ -44,15 +44,16 @@ TEST_F(VolleyballMatchTest, AFlightLastsItsBandOfFactorTimesDistanceAndTheFactor
   EXPECT_TRUE(ball().flight().active());
 }
 
-// However far the factor has fallen, a child has two seconds to find whom to tap.
-TEST_F(VolleyballMatchTest, EveryShotToTheFamilyStaysInTheAirForTwoSeconds) {
+// However far the factor has fallen, a child has two seconds to find whom to tap, and no shot drags on.
+TEST_F(VolleyballMatchTest, EveryShotToTheFamilyStaysInTheAirForTwoToFiveSeconds) {
   const auto& scene = match().interface();
   for (const Ref<DolphinsFamilyMember>& dolphin : scene.Dolphins) {
     for (const Ref<ZunasFamilyMember>& member : scene.ZunasFamily) {
       const float apart = Distance(dolphin->TargetPos->position(), member->TargetPos->position());
       for (const float factor : {Ball::kLeastTimeKof, Ball::kFirstTimeKof}) {
-        EXPECT_GE(Ball::BandedTime(factor * apart) / ball().speed(), 2)
-            << dolphin->name() << " to " << member->name() << " at " << factor;
+        const float seconds = Ball::BandedTime(factor * apart) / ball().speed();
+        EXPECT_GE(seconds, 2) << dolphin->name() << " to " << member->name() << " at " << factor;
+        EXPECT_LE(seconds, 5) << dolphin->name() << " to " << member->name() << " at " << factor;
       }
     }
   }

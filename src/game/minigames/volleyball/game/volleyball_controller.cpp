@@ -1,5 +1,6 @@
 #include "game/minigames/volleyball/game/volleyball_controller.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_view.h"
@@ -150,7 +151,19 @@ void VolleyballController::Win() {
   Log::Info("Game Over");
 }
 
+// The side that won cheers until the photo.
+void VolleyballController::Celebrate() {
+  const bool family_won = score().FirstPlayer() > score().SecondPlayer();
+  for (const Ref<ZunasFamilyMember>& member : interface().ZunasFamily) {
+    if (member) member->skeleton()->SetClip(0, family_won ? "Happy" : "Sad", family_won);
+  }
+  for (const Ref<DolphinsFamilyMember>& dolphin : interface().Dolphins) {
+    if (dolphin && !family_won) dolphin->animator()->Play("прыжок");
+  }
+}
+
 void VolleyballController::DoGameOVER() {
+  Celebrate();
   PlayEffects();
   HideBall();
   SoundEffectsController::Play_By_Name("count");

@@ -78,6 +78,7 @@ class VolleyballController final : public All::Abstract::GameController {
 
  private:
   void PlayEffects();
+  void Celebrate();
   void HideBall();
   void PanelOpened();
   void PanelHidden();
