@@ -27,6 +27,12 @@ bool ClosePanels(Player& player) {
   return false;
 }
 
+// Some clip of that set ("bru" for "bru1" to "bru3") was heard.
+bool HeardOneOf(Player& player, std::string_view set) {
+  return std::ranges::any_of(
+      player.heard(), [&](const std::string& clip) { return clip.size() == set.size() + 1 && clip.starts_with(set); });
+}
+
 // The member that the ball flies to shows a ring and an arrow until it is tapped.
 std::string_view Aimed(Player& player) {
   for (const std::string_view member : kFamily) {
@@ -117,6 +123,7 @@ TEST_P(VolleyballTest, IsWonByTappingWhomTheBallFliesTo) {
   EXPECT_EQ(Preferences::GetInt("Scene12"), 1);
   EXPECT_THAT(lines(), testing::Contains("rstg"));
   EXPECT_THAT(heard(), testing::IsSupersetOf({"sealoop", "whistling", "count"}));
+  EXPECT_TRUE(HeardOneOf(*this, "bru") && HeardOneOf(*this, "del"));
 }
 
 TEST_P(VolleyballTest, SurvivesTheTapper) {
@@ -132,6 +139,7 @@ TEST_F(VolleyballMatch, IsLostWithoutTheRightTapsAndStillEndsInThePhoto) {
   EXPECT_TRUE(HasPassed(kLevel));
   EXPECT_EQ(Preferences::GetInt("Scene12"), 1);
   EXPECT_THAT(heard(), testing::IsSupersetOf({"missball", "count"}));
+  EXPECT_TRUE(HeardOneOf(*this, "delw"));
 }
 
 // A child who always taps the right member wins in two or three minutes, counting from the scene's first frame.
@@ -208,6 +216,9 @@ TEST_F(VolleyballMatch, IsLeftInMidRallyAndPlayedAgain) {
   Tap("ExitYes");
   WaitForScene("MainMenu");
   EXPECT_FALSE(HasPassed(kLevel));
+  // What the match remembers of the last shots lets go of the players that are gone.
+  EXPECT_FALSE(Assets::Scripts::Game::Player::last_target_family());
+  EXPECT_FALSE(Assets::Scripts::Game::Player::last_target_dolphins());
 
   // The map opens the level again, in the same run.
   Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::Scene11ValleyBall);
