@@ -5,6 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/minigames/volleyball/game/skills.h"
 #include "game/minigames/volleyball/game/volleyball_controller.h"
+#include "game/minigames/volleyball/menu/scenery.h"
 #include "game/prelude.h"
 #include "support/game_test.h"
 
@@ -157,6 +158,30 @@ TEST_F(VolleyballMatchTest, APointLightsTheScorersBallAndTheBoard) {
   EXPECT_EQ((std::array{alpha("BallBrulo (1)"), alpha("BallBrulo (2)"), alpha("BallBrulo (3)")}),
             (std::array{1.f, 1.f, 0.4f}));
   EXPECT_EQ((std::array{alpha("BallDolphin (1)"), alpha("BallDolphin (2)")}), (std::array{1.f, 0.4f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VolleyballMatchTest, TheCrabStopsAtEveryPointAndTheBoatTurnsAtEachEndOfItsWay) {
+  const Ref<SceneObject> walker = RequireObject("CrabWalker"), boat = RequireObject("Boat");
+  RunSeconds(1);
+  const Vec3 walking = walker->position();
+  RunFrames();
+  EXPECT_NE(walker->position(), walking);
+  match().InitBall(player("Dolphin_son"));
+  const Vec3 stopped = walker->position();
+  RunSeconds(1);
+  EXPECT_EQ(walker->position(), stopped);
+  EXPECT_EQ(Require<Animator>("Crab")->state(), "gol");
+  // After four rounds of cheering it walks on.
+  ASSERT_TRUE(RunUntil([&] { return walker->position() != stopped; }, 4));
+
+  const float start_angle = boat->local_angles().y;
+  ASSERT_TRUE(RunUntil([&] { return boat->local_angles().y != start_angle; }, C_Boat::kMostSeconds + 1));
+  EXPECT_NEAR(boat->local_position().x, 13, 1e-4f);
+  for (const char* wave : {"Wave1", "Wave2", "Wave3", "Wave4"}) EXPECT_TRUE(RequireObject(wave)->active()) << wave;
 }
 
 }  // namespace
