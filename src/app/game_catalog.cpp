@@ -6,6 +6,7 @@
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
 #include "framework/ui/components.h"
+#include "game/minigames/volleyball/components.h"
 #include "game/scenes/scene1/components.h"
 #include "game/scenes/scene2/components.h"
 #include "game/scenes/scene3_lift/components.h"
@@ -25,6 +26,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::RegisterUi(catalog);
   RegisterToolkit(catalog);
   RegisterScene1(catalog);
+  RegisterVolleyball(catalog);
   Zuv::ADS::RegisterAds(catalog);
   RegisterTaxiFare(catalog);
   RegisterScene3Lift(catalog);
