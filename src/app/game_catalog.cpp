@@ -6,6 +6,8 @@
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
 #include "framework/ui/components.h"
+#include "game/scenes/Scene11/components.h"
+#include "game/scenes/Scene9/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -20,6 +22,8 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterShell(catalog);
   Zuv::RegisterUi(catalog);
   RegisterToolkit(catalog);
+  RegisterBeach(catalog);
+  RegisterSandCastle(catalog);
   Zuv::ADS::RegisterAds(catalog);
 }
 
