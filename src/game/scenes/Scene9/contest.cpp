@@ -35,6 +35,7 @@ void Scene10::Describe(Schema<Scene10>& schema) {
   schema.Field("list_Tricks", &Scene10::list_Tricks);
   schema.Field("cloudsTemplate", &Scene10::cloudsTemplate).Required();
   schema.Field("arrow", &Scene10::arrow).Required();
+  schema.Field("scorePanel", &Scene10::scorePanel);
   schema.Field("immediateSpawnPos", &Scene10::immediateSpawnPos);
   schema.Field("defaultSpawnPos", &Scene10::defaultSpawnPos);
   schema.Field("timeSpawnClouds", &Scene10::timeSpawnClouds);
@@ -61,6 +62,7 @@ void Scene10::OnCreated() {
 }
 
 void Scene10::OnFirstFrame() {
+  sea = FindComponent<Water>();
   for (const Ref<Water>& water : FindComponents<Water>()) {
     if (water->surface()) water->surface()->set_order(kWaterSurfaceOrder);
     if (water->lower()) water->lower()->set_order(kWaterLowerOrder);
@@ -103,6 +105,7 @@ Steps Scene10::Process() {
 
 Steps Scene10::Podium() {
   arrow->set_active(false);
+  if (scorePanel) scorePanel->set_active(false);
   for (const Ref<PlayerController>& member : family()) {
     member->object().set_parent({});
     member->animPlayer()->Play("idle");

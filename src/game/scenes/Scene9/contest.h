@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class Water;
 class WorldText;
 }  // namespace engine
 
@@ -65,6 +66,8 @@ class Scene10 final : public StoryScene {
   // Set in the scene.
   std::vector<TrickDescription> list_Tricks;
   Ref<SceneObject> cloudsTemplate, arrow;
+  // The running points on screen, put away for the podium.
+  Ref<SceneObject> scorePanel;
   Vec3 immediateSpawnPos{0}, defaultSpawnPos{0};
   float timeSpawnClouds = 10;
   float flySpeed = 5;
@@ -82,4 +85,5 @@ class Scene10 final : public StoryScene {
   Vec2 currentPos{0};
   Ref<SceneObject> fingerObject, trTutorialPoint, tTrampPointToAnimTramp, trPointDive, goSourceText;
   Ref<WorldText> TextPoints;
+  Ref<Water> sea;
 };

@@ -1,6 +1,8 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/world_text.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/water.h"
 #include "game/prelude.h"
 #include "game/scenes/Scene9/contest.h"
 
@@ -15,6 +17,8 @@ constexpr float kSunkBelowTakeOff = 5;
 constexpr float kSwimSpeed = 5, kSwimArrived = 0.15f;
 constexpr float kTutorialReach = 1, kBoardSeconds = 0.1f, kHelperTrickSeconds = 3;
 constexpr float kUnderWaterSeconds = 1, kBottomSeconds = 2.5f, kUprightSeconds = 1;
+// How far below the top of the view the camera keeps the sea's surface, so that the splash is seen.
+constexpr float kSurfaceBelowTop = 1.6f;
 
 struct JumperLines {
   std::string shout, afterFall;
@@ -111,8 +115,12 @@ Steps Scene10::JumpGame(Ref<PlayerController> jumper) {
   currentGameType_ = Scene10_GameType::down;
   const Ref<SceneObject> holder = MakeHolder(jumper);
 
-  bool dived = false;
+  bool dived = false, splashed = false;
   for (;;) {
+    if (!splashed && sea && jumper->object().position().y <= sea->object().position().y) {
+      splashed = true;
+      SFX::Play("splash");
+    }
     if (!dived && jumper->object().position().y <= trPointDive->position().y) {
       dived = true;
       HideResetRawTask();
@@ -170,6 +178,7 @@ Ref<SceneObject> Scene10::MakeHolder(const Ref<PlayerController>& jumper) {
 Steps Scene10::Tramplin(Ref<PlayerController> jumper) {
   while (jumper->object().position().x < tTrampPointToAnimTramp->position().x) co_await NextFrame();
   animTramplin->Play("tramplin");
+  SFX::Play("boing");
   jumper->animPlayer()->Play("start_jump");
   co_await Seconds(kBoardSeconds);
 }
@@ -200,5 +209,11 @@ void Scene10::OnLateFrame() {
   if (currentGameType_ == Scene10_GameType::run || currentGameType_ == Scene10_GameType::down ||
       currentGameType_ == Scene10_GameType::afterFall) {
     object().set_xy(Lerp(object().xy(), jumper, Time::delta() * flySpeed * kCameraRate));
+  }
+  const Ref<Camera> camera = Get<Camera>();
+  if (sea && camera &&
+      (currentGameType_ == Scene10_GameType::down || currentGameType_ == Scene10_GameType::afterFall)) {
+    const float lowest = sea->object().position().y - camera->size() + kSurfaceBelowTop;
+    if (object().position().y < lowest) object().set_xy(Vec2(object().position().x, lowest));
   }
 }
