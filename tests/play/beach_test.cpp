@@ -39,6 +39,7 @@ std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, 
   player.PlayToMap("Scene9", [&] {
     if (player.Sees("PedistalBase") && podium.empty()) {
       player.RunFrames();
+      player.Shot("contest-podium");
       podium = PodiumPoints(player);
       const Vec2 step = app::FindInScenes("PedistalPos_1")->xy();
       for (const std::string_view name : {"Zuna", "Marvik", "Brulo_mama", "Brulo_papa"}) {
@@ -63,6 +64,7 @@ void Rub(Player& player) {
       const float along = reach * (static_cast<float>(step) / 4 - 1) * (stroke % 2 == 0 ? 1.0f : -1.0f);
       player.TouchMove(middle + Vec2(along, height));
     }
+    if (stroke == 1) player.Shot("sand-castle-rubbing");
   }
   player.TouchUp();
 }
@@ -72,8 +74,14 @@ void Rub(Player& player) {
 void PlayContest(Player& player) { std::ignore = PlayTheContest(player, Swipes::Along); }
 
 void PlaySandCastle(Player& player) {
+  bool castle_seen = false;
   player.PlayToMap("Scene11", [&] {
     if (player.Sees("SandBar")) Rub(player);
+    if (!castle_seen && player.Sees("fig4")) {
+      castle_seen = true;
+      player.RunSeconds(1);
+      player.Shot("sand-castle-done");
+    }
   });
 }
 
