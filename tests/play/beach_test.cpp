@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/device/screen.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
@@ -36,6 +38,7 @@ std::vector<std::string> PodiumPoints(Player& player) {
 std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, Swipes swipes) {
   std::vector<std::string> podium;
   std::string top;
+  int swiped = 0;
   player.PlayToMap("Scene9", [&] {
     if (player.Sees("PedistalBase") && podium.empty()) {
       player.RunFrames();
@@ -49,6 +52,7 @@ std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, 
     if (swipes == Swipes::None || !player.Sees("Arrow")) return;
     Swipe(player, swipes == Swipes::Along ? ArrowWay() : -ArrowWay());
     player.RunSeconds(0.3f);
+    if (++swiped <= 5) player.Shot(fmt::format("contest-trick-{}", swiped));
   });
   return {podium, top};
 }
@@ -69,21 +73,31 @@ void Rub(Player& player) {
   player.TouchUp();
 }
 
-}  // namespace
-
-void PlayContest(Player& player) { std::ignore = PlayTheContest(player, Swipes::Along); }
-
-void PlaySandCastle(Player& player) {
+// Returns the figures that were rubbed free, in order.
+std::vector<std::string> PlayTheCastle(Player& player) {
+  std::vector<std::string> figures;
   bool castle_seen = false;
   player.PlayToMap("Scene11", [&] {
-    if (player.Sees("SandBar")) Rub(player);
+    if (player.Sees("SandBar")) {
+      for (const std::string_view figure : {"FigTurtle", "FigFish", "FigStar", "FigOctopus"}) {
+        if (player.Sees(figure) && (figures.empty() || figures.back() != figure)) figures.emplace_back(figure);
+      }
+      Rub(player);
+    }
     if (!castle_seen && player.Sees("fig4")) {
       castle_seen = true;
       player.RunSeconds(1);
       player.Shot("sand-castle-done");
     }
   });
+  return figures;
 }
+
+}  // namespace
+
+void PlayContest(Player& player) { std::ignore = PlayTheContest(player, Swipes::Along); }
+
+void PlaySandCastle(Player& player) { std::ignore = PlayTheCastle(player); }
 
 using ContestTest = PlayerInEachWay;
 INSTANTIATE_TEST_SUITE_P(, ContestTest, testing::ValuesIn(kWaysToPlay));
@@ -93,6 +107,7 @@ TEST_P(ContestTest, SwipesAlongTheArrowScore) {
   const auto [podium, top] = PlayTheContest(*this, Swipes::Along);
   EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-65", "zb-66", "zb-114", "zb-71", "zb-72", "qv-2", "m-7", "zb-118"}));
   EXPECT_GT(TimesHeard("Zvyk zaleta"), 0);
+  EXPECT_EQ(TimesHeard("zb-114"), 1) << "only the first jump stops for the hint";
   ASSERT_EQ(podium.size(), 4u);
   EXPECT_NE(podium.front(), "0");
 }
@@ -128,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(, SandCastleTest, testing::ValuesIn(kWaysToPlay));
 
 TEST_P(SandCastleTest, RubbingUncoversThreeFiguresAndTheCastle) {
   StartAt("Scene11", GetParam());
-  PlaySandCastle(*this);
+  const std::vector<std::string> figures = PlayTheCastle(*this);
+  // Three different figures, one for each of the family who digs along.
+  ASSERT_EQ(figures.size(), 3u);
+  EXPECT_EQ(std::set<std::string>(figures.begin(), figures.end()).size(), 3u);
   EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-78", "zb-79", "zb-73", "zb-74", "zb-75", "zb-77", "zb-76", "zb-84"}));
 }
 
