@@ -101,6 +101,8 @@ void Scene10::HideResetRawTask() {
 
 void Scene10::RefreshTextPoints(std::optional<float> points) {
   TextPoints->set_text(points ? fmt::format("{}", static_cast<int>(*points)) : std::string());
+  // An empty plate would look broken: it goes away between the jumps.
+  if (scorePanel) scorePanel->set_active(points.has_value());
 }
 
 void Scene10::TextEffect() {
