@@ -32,8 +32,12 @@ void Scene11::Describe(Schema<Scene11>& schema) {
   schema.Field("transformFingerTutorial", &Scene11::transformFingerTutorial).Required();
 }
 
-void Scene11::OnCreated() {
+void Scene11::OnLoaded() {
+  // Three are shown, and the first of the shuffle never is.
   if (masFigures.size() < 4) throw std::invalid_argument("the sand castle needs four figures or more");
+}
+
+void Scene11::OnCreated() {
   FindFamily();
   fig4 = RequireObject("fig4", Among::All);
   goInterface = RequireObject("Interface", Among::All);

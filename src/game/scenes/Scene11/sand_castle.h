@@ -26,6 +26,7 @@ class Scene11 final : public StoryScene {
   void Particles_Stop_work();
   void CheckWorkPerson();
 
+  void OnLoaded() override;
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -42,9 +42,13 @@ void Scene10::Describe(Schema<Scene10>& schema) {
   schema.Field("flySpeed", &Scene10::flySpeed);
 }
 
+void Scene10::OnLoaded() {
+  // The swipes read the first five.
+  if (list_Tricks.size() < kTricksNeeded) throw std::invalid_argument("the contest needs five tricks or more");
+}
+
 void Scene10::OnCreated() {
   *instance_ = this;
-  if (list_Tricks.size() < kTricksNeeded) throw std::invalid_argument("the contest needs five tricks or more");
   countDouwn = timeSpawnClouds;
   SpawnClouds(immediateSpawnPos.x);
   SpawnClouds(defaultSpawnPos.x);

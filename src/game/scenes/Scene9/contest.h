@@ -44,6 +44,7 @@ class Scene10 final : public StoryScene {
   Scene10_GameType currentGameType() const { return currentGameType_; }
   const std::vector<TrickDescription>& tricks() const { return list_Tricks; }
 
+  void OnLoaded() override;
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;
