@@ -11,6 +11,8 @@
 #include "game/scenes/scene2/components.h"
 #include "game/scenes/scene3_lift/components.h"
 #include "game/scenes/scene5/components.h"
+#include "game/scenes/Scene11/components.h"
+#include "game/scenes/Scene9/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -27,6 +29,8 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterToolkit(catalog);
   RegisterScene1(catalog);
   RegisterVolleyball(catalog);
+  RegisterBeach(catalog);
+  RegisterSandCastle(catalog);
   Zuv::ADS::RegisterAds(catalog);
   RegisterTaxiFare(catalog);
   RegisterScene3Lift(catalog);

@@ -94,6 +94,25 @@ TEST_F(CleaningTest, OnlyNewDustUnderTheFingerCounts) {
   EXPECT_NEAR(progress(), 2 * one_stamp, 0.002f);
 }
 
+TEST_F(CleaningTest, AQuickStrokeClearsAllTheWayAlong) {
+  Open();
+  const Image& mask = Require<SpriteView>("Dust")->mask()->image();
+  TouchDown(On(-2, 1));
+  RunFrames(2);
+  TouchMove(On(3, 1));  // five units in one frame, as a mouse flicks
+  RunFrames();
+  TouchUp();
+  // From 15 to 90 pixels across, on the middle row: no gap between the two ends.
+  for (int x = 15; x <= 90; x += 5) EXPECT_EQ(mask.alpha(x, 30), 255) << x;
+  EXPECT_EQ(mask.alpha(120, 30), 0) << "and nothing beyond the finger";
+
+  // A new press starts a new stroke rather than joining the last one.
+  TouchDown(On(5, 2.5f));
+  RunFrames(2);
+  TouchUp();
+  EXPECT_EQ(mask.alpha(105, 40), 0);
+}
+
 TEST_F(CleaningTest, AThirdClearsItTheRestFadesAndANewRunStartsAfresh) {
   Open();
   const Ref<Cleaning> cleaning = Cleaning::instance();

@@ -39,6 +39,7 @@ void MaskCamera::Init() {
   view->set_alpha(1);
   Release();
   newHolePosition.reset();
+  lastHolePosition.reset();
   mask_->Clear(Width, Height);
   dust->set_active(true);
 }
@@ -57,6 +58,7 @@ void MaskCamera::Process() {
     if (screen_rect.Contains(touch))
       newHolePosition = (touch - screen_rect.min()) * Vec2(Width, Height) / screen_rect.size();
   }
+  if (!Input::PointerHeld() || Input::PointerWentDown() || !newHolePosition) lastHolePosition.reset();
 }
 
 void MaskCamera::ShowImage() {
@@ -78,6 +80,15 @@ float MaskCamera::CleaningPercent(const Image& image) {
 
 void MaskCamera::OnRendered() {
   if (image_showing || image_shown || !newHolePosition) return;
+  // Stamps close enough together along the way from the last one that the stroke is whole.
+  const float spacing = std::max(1.0f, static_cast<float>(brush_.width) / scale / 4);
+  if (lastHolePosition) {
+    const Vec2 from = *lastHolePosition;
+    const int steps = static_cast<int>(Distance(from, *newHolePosition) / spacing);
+    for (int step = 1; step < steps; ++step)
+      CutHole(Lerp(from, *newHolePosition, static_cast<float>(step) / static_cast<float>(steps)));
+  }
+  lastHolePosition = newHolePosition;
   const float cleared = CleaningPercent(CutHole(*newHolePosition));
   if (progress_bar) progress_bar->set_value(cleared);
   if (cleared < kClearedShare) return;

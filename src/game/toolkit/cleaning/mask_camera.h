@@ -53,6 +53,8 @@ class MaskCamera : public InputBase {
   Image brush_;
   Rect screen_rect;  // The dust's box in the world.
   std::optional<Vec2> newHolePosition;
+  // Where the brush was last stamped while the finger stayed down, so that a quick stroke leaves no gaps.
+  std::optional<Vec2> lastHolePosition;
   bool image_showing = false, image_shown = false;
   float cur_time = 0;
 };

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/catalog.h"
+
+void RegisterBeach(engine::Catalog& catalog);

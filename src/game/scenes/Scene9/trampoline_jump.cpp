@@ -1,0 +1,219 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/world_text.h"
+#include "engine/physics/body.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/water.h"
+#include "game/prelude.h"
+#include "game/scenes/Scene9/contest.h"
+
+// One jump: the run-up with a shout, the springboard, the flight up to the top, the fall into the sea, the swim to
+// the side and a line.
+
+namespace {
+
+constexpr float kFlightRise = 150, kFlightAhead = 10, kTopMargin = 1;
+constexpr float kRisingCameraRate = 150, kFallingCameraSpeed = 300, kCameraRate = 4;
+constexpr float kSunkBelowTakeOff = 5;
+constexpr float kSwimSpeed = 5, kSwimArrived = 0.15f;
+constexpr float kTutorialReach = 1, kBoardSeconds = 0.1f, kHelperTrickSeconds = 3;
+constexpr float kUnderWaterSeconds = 1, kBottomSeconds = 2.5f, kUprightSeconds = 1;
+// How far below the top of the view the camera keeps the sea's surface, so that the splash is seen.
+constexpr float kSurfaceBelowTop = 1.6f;
+
+struct JumperLines {
+  std::string shout, afterFall;
+};
+
+JumperLines LinesOf(PlayerType jumper) {
+  switch (jumper) {
+    case PlayerType::zUna:
+      return {"zb-118", "zb-62"};
+    case PlayerType::marvik:
+      return {"mk-1", "mk-1"};
+    case PlayerType::mama:
+      return {"qv-2", "qv-1"};
+    case PlayerType::pApa:
+      return {"m-7", "m-6"};
+    default:
+      return {{}, "mk-1"};
+  }
+}
+
+// Where the neck is, above the feet: the water holds a swimmer there, with the head out.
+float NeckHeight(PlayerType jumper) {
+  switch (jumper) {
+    case PlayerType::zUna:
+      return 1.49f;
+    case PlayerType::marvik:
+      return 1.33f;
+    case PlayerType::mama:
+      return 2.19f;
+    case PlayerType::pApa:
+      return 2.32f;
+    default:
+      return 1.5f;
+  }
+}
+
+}  // namespace
+
+Steps Scene10::JumpGame(Ref<PlayerController> jumper) {
+  RefreshTextPoints(0);
+  currentCharacter = jumper;
+  bIsInFlyNow = true;
+  currentGameType_ = Scene10_GameType::run;
+  jumper->WalkSetWalkAnimType(WalkAnimType::Run);
+  jumper->Walk("TrampPointToJump");
+  Start(Tramplin(jumper));
+  const JumperLines lines = LinesOf(jumper->playerType);
+  const Ref<SceneObject> shoutPoint = RequireObject("Shout_" + jumper->name());
+  bool shouted = false;
+
+  while (jumper->WalkCheck()) {
+    if (!shouted && jumper->object().position().x > shoutPoint->position().x) {
+      shouted = true;
+      if (!lines.shout.empty()) Start(Line(jumper, lines.shout));
+      jumper->SimulateIdleTalking(true);
+    }
+    if (isTutorialNeed && Distance(jumper->object().xy(), trTutorialPoint->xy()) < kTutorialReach) {
+      co_await Tutorial(jumper);
+      co_await NextFrame();
+    }
+    co_await NextFrame();
+  }
+
+  // Take-off.
+  animCurrentPlayer = jumper->animPlayer();
+  currentTrick.reset();
+  bIsSwipeEnabled = true;
+  currentGameType_ = Scene10_GameType::up;
+  const float defaultHeight = jumper->object().position().y;
+  const Vec2 target(jumper->object().position().x + kFlightAhead, kFlightRise);
+  Log::Info("targetHeight  {}", target.y);
+  Log::Info("  nextCheckPointHeight {}", trPointDive->position().y);
+  SetTargetSwipeDirection();
+  Start(DoRandomHelperTrick());
+  animCurrentPlayer->SetInt("flyState", 1);
+
+  // Rising, with the camera close behind.
+  for (;;) {
+    RefreshTextPoints(jumper->points);
+    const float rate = Time::delta() * flySpeed;
+    jumper->object().set_position(Lerp(jumper->object().xy(), target, rate));
+    object().set_xy(Lerp(object().xy(), jumper->object().xy(), rate * kRisingCameraRate));
+    if (jumper->object().position().y >= target.y - kTopMargin) break;
+    co_await NextFrame();
+  }
+  animCurrentPlayer->SetInt("flyState", 3);
+  animCurrentPlayer->Play("top");
+  co_await NextFrame();
+
+  // The top: from here gravity takes over.
+  animCurrentPlayer->SetInt("flyState", 2);
+  jumper->SimulateIdleTalking(false);
+  Log::Info("TOP REACHED");
+  currentGameType_ = Scene10_GameType::down;
+  const Ref<SceneObject> holder = MakeHolder(jumper);
+
+  bool dived = false, splashed = false;
+  for (;;) {
+    if (!splashed && sea && jumper->object().position().y <= sea->object().position().y) {
+      splashed = true;
+      SFX::Play("splash");
+    }
+    if (!dived && jumper->object().position().y <= trPointDive->position().y) {
+      dived = true;
+      HideResetRawTask();
+      animCurrentPlayer->SetInt("Kulbits", -2);
+      bIsSwipeEnabled = false;
+      if (const Ref<BoxCollider> own = jumper->Get<BoxCollider>()) own->set_enabled(false);
+    }
+    RefreshTextPoints(jumper->points);
+    if (jumper->object().position().y <= defaultHeight - kSunkBelowTakeOff) break;
+    co_await NextFrame();
+  }
+  co_await Seconds(kUnderWaterSeconds);
+
+  jumper->StopTalking();
+  animCurrentPlayer->SetInt("Kulbits", Random::Int(1, 3));
+  co_await Seconds(kUnderWaterSeconds);
+  Log::Info("BOTTOM REACHED");
+  currentGameType_ = Scene10_GameType::afterFall;
+  co_await Seconds(kBottomSeconds);
+
+  // The swim to the side.
+  const Ref<SceneObject> afterFall = RequireObject(fmt::format("AfterFall_{}", EnumName(jumper->playerType)));
+  const Ref<Body> body = holder->Get<Body>();
+  for (;;) {
+    body->set_kind(Body::Kind::Kinematic);
+    holder->set_position(MoveTowards(holder->xy(), afterFall->xy(), kSwimSpeed * Time::delta()));
+    const float left = Distance(holder->xy(), afterFall->xy());
+    Log::Info("{}", left);
+    if (left <= kSwimArrived) break;
+    co_await NextFrame();
+  }
+  animCurrentPlayer->SetInt("Kulbits", Random::Int(4, 6));
+  tween::Rotate(jumper->object(), Vec3(0), kUprightSeconds).SetEase(Ease::Linear);
+  body->set_kind(Body::Kind::Dynamic);
+  co_await Line(jumper, lines.afterFall);
+
+  bIsInFlyNow = false;
+  RefreshTextPoints(std::nullopt);
+  currentGameType_ = Scene10_GameType::none;
+}
+
+Ref<SceneObject> Scene10::MakeHolder(const Ref<PlayerController>& jumper) {
+  const Ref<SceneObject> holder = SceneObject::Create(fmt::format("{}_holder", jumper->name()));
+  holder->set_position(jumper->object().position());
+  // Half sunk, the box keeps the swimmer's neck at the surface.
+  const Ref<BoxCollider> box = holder->Add<BoxCollider>();
+  const float neck = NeckHeight(jumper->playerType) * jumper->object().scale().y;
+  box->set_size(Vec2(1, 1));
+  box->set_offset(Vec2(0, neck));
+  holder->Add<Body>();
+  jumper->object().set_parent(holder);
+  return holder;
+}
+
+Steps Scene10::Tramplin(Ref<PlayerController> jumper) {
+  while (jumper->object().position().x < tTrampPointToAnimTramp->position().x) co_await NextFrame();
+  animTramplin->Play("tramplin");
+  SFX::Play("boing");
+  jumper->animPlayer()->Play("start_jump");
+  co_await Seconds(kBoardSeconds);
+}
+
+Steps Scene10::Tutorial(Ref<PlayerController> jumper) {
+  fingerObject->set_active(true);
+  jumper->WalkStop(WalkDirection::none);
+  jumper->StopTalking();
+  co_await NextFrame();
+  finger->Play("Finger");
+  co_await Line(zunaController, "zb-114");
+  isTutorialNeed = false;
+  jumper->Walk("TrampPointToJump");
+  fingerObject->set_active(false);
+}
+
+Steps Scene10::DoRandomHelperTrick() {
+  co_await Seconds(kHelperTrickSeconds);
+  if (Preferences::GetInt("controlIsHard") == 1 && bIsSwipeEnabled) Right();
+}
+
+void Scene10::OnLateFrame() {
+  if (!currentCharacter) return;
+  const Vec2 jumper = currentCharacter->object().xy();
+  if (currentGameType_ == Scene10_GameType::down) {
+    object().set_xy(MoveTowards(object().xy(), jumper, Time::delta() * flySpeed * kFallingCameraSpeed));
+  }
+  if (currentGameType_ == Scene10_GameType::run || currentGameType_ == Scene10_GameType::down ||
+      currentGameType_ == Scene10_GameType::afterFall) {
+    object().set_xy(Lerp(object().xy(), jumper, Time::delta() * flySpeed * kCameraRate));
+  }
+  const Ref<Camera> camera = Get<Camera>();
+  if (sea && camera &&
+      (currentGameType_ == Scene10_GameType::down || currentGameType_ == Scene10_GameType::afterFall)) {
+    const float lowest = sea->object().position().y - camera->size() + kSurfaceBelowTop;
+    if (object().position().y < lowest) object().set_xy(Vec2(object().position().x, lowest));
+  }
+}

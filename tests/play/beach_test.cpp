@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/device/screen.h"
+#include "play/levels.h"
+#include "play/random_tapper.h"
+
+namespace {
+
+// How a child answers the arrow: along it, against it, or not at all.
+enum class Swipes { Along, Against, None };
+
+constexpr float kSwipePixels = 90;
+
+// The way that the arrow points, from its turn.
+Vec2 ArrowWay() {
+  const Ref<SceneObject> arrow = app::FindInScenes("Arrow");
+  const float turn = glm::radians(arrow->local_angles().z);
+  return glm::round(Vec2(std::cos(turn), std::sin(turn)));
+}
+
+void Swipe(Player& player, Vec2 way) {
+  const Vec2 from = app::ScreenPositionOf(*app::FindInScenes("Main Camera"));
+  player.TouchDown(from);
+  for (int step = 1; step <= 4; ++step) player.TouchMove(from + way * (kSwipePixels * static_cast<float>(step) / 4));
+  player.TouchUp();
+}
+
+// The points on the podium's steps, the top one first, as they were while the podium stood.
+std::vector<std::string> PodiumPoints(Player& player) {
+  std::vector<std::string> points;
+  for (int step = 1; step <= 4; ++step) points.push_back(player.TextOf(fmt::format("TextPoints_{}", step)));
+  return points;
+}
+
+// Returns the podium's points, and whom the top step holds.
+std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, Swipes swipes) {
+  std::vector<std::string> podium;
+  std::string top;
+  int swiped = 0;
+  player.PlayToMap("Scene9", [&] {
+    if (player.Sees("PedistalBase") && podium.empty()) {
+      player.RunFrames();
+      player.Shot("contest-podium");
+      podium = PodiumPoints(player);
+      const Vec2 step = app::FindInScenes("PedistalPos_1")->xy();
+      for (const std::string_view name : {"Zuna", "Marvik", "Brulo_mama", "Brulo_papa"}) {
+        if (Distance(app::FindInScenes(name)->xy(), step) < 0.01f) top = name;
+      }
+    }
+    if (swipes == Swipes::None || !player.Sees("Arrow")) return;
+    Swipe(player, swipes == Swipes::Along ? ArrowWay() : -ArrowWay());
+    player.RunSeconds(0.3f);
+    if (++swiped <= 5) player.Shot(fmt::format("contest-trick-{}", swiped));
+  });
+  return {podium, top};
+}
+
+// Rubs to and fro across the cover of sand.
+void Rub(Player& player) {
+  const Vec2 middle = player.Where("Dust");
+  const float reach = static_cast<float>(Screen::height()) * 0.22f;
+  player.TouchDown(middle + Vec2(-reach, 0));
+  for (int stroke = 0; stroke < 6; ++stroke) {
+    const float height = reach * (static_cast<float>(stroke) / 5 - 0.5f);
+    for (int step = 0; step <= 8; ++step) {
+      const float along = reach * (static_cast<float>(step) / 4 - 1) * (stroke % 2 == 0 ? 1.0f : -1.0f);
+      player.TouchMove(middle + Vec2(along, height));
+    }
+    if (stroke == 1) player.Shot("sand-castle-rubbing");
+  }
+  player.TouchUp();
+}
+
+// Returns the figures that were rubbed free, in order.
+std::vector<std::string> PlayTheCastle(Player& player) {
+  std::vector<std::string> figures;
+  bool castle_seen = false;
+  player.PlayToMap("Scene11", [&] {
+    if (player.Sees("SandBar")) {
+      for (const std::string_view figure : {"FigTurtle", "FigFish", "FigStar", "FigOctopus"}) {
+        if (player.Sees(figure) && (figures.empty() || figures.back() != figure)) figures.emplace_back(figure);
+      }
+      Rub(player);
+    }
+    if (!castle_seen && player.Sees("fig4")) {
+      castle_seen = true;
+      player.RunSeconds(1);
+      player.Shot("sand-castle-done");
+    }
+  });
+  return figures;
+}
+
+}  // namespace
+
+void PlayContest(Player& player) { std::ignore = PlayTheContest(player, Swipes::Along); }
+
+void PlaySandCastle(Player& player) { std::ignore = PlayTheCastle(player); }
+
+using ContestTest = PlayerInEachWay;
+INSTANTIATE_TEST_SUITE_P(, ContestTest, testing::ValuesIn(kWaysToPlay));
+
+TEST_P(ContestTest, SwipesAlongTheArrowScore) {
+  StartAt("Scene9", GetParam());
+  const auto [podium, top] = PlayTheContest(*this, Swipes::Along);
+  EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-65", "zb-66", "zb-114", "zb-71", "zb-72", "qv-2", "m-7", "zb-118"}));
+  EXPECT_GT(TimesHeard("Zvyk zaleta"), 0);
+  EXPECT_EQ(TimesHeard("zb-114"), 1) << "only the first jump stops for the hint";
+  ASSERT_EQ(podium.size(), 4u);
+  EXPECT_NE(podium.front(), "0");
+}
+
+TEST_P(ContestTest, SwipesAgainstTheArrowStillMakeTricks) {
+  StartAt("Scene9", GetParam());
+  const auto [podium, top] = PlayTheContest(*this, Swipes::Against);
+  EXPECT_GT(TimesHeard("wrong"), 0);
+  if (control() == Control::Drags) {
+    EXPECT_EQ(TimesHeard("Zvyk zaleta"), 0);
+    EXPECT_THAT(podium, testing::ElementsAre("0", "0", "0", "0"));
+  }
+}
+
+TEST_P(ContestTest, WithNoSwipesTheGirlWinsOnTheTopStep) {
+  StartAt("Scene9", GetParam());
+  const auto [podium, top] = PlayTheContest(*this, Swipes::None);
+  // In the younger child's control the jumper does a trick by itself, which may miss the arrow.
+  if (control() == Control::Drags) {
+    EXPECT_EQ(TimesHeard("wrong"), 0);
+    // Everyone has 0: the girl, whom the tie leaves the winner, is named and stands on the top step.
+    EXPECT_THAT(podium, testing::ElementsAre("0", "0", "0", "0"));
+    EXPECT_EQ(top, "Zuna");
+    EXPECT_THAT(lines(), testing::Contains("zb-77"));
+    EXPECT_THAT(lines(), testing::Not(testing::Contains(testing::AnyOf("zb-74", "zb-75", "zb-76"))));
+  }
+}
+
+TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }
+
+using SandCastleTest = PlayerInEachWay;
+INSTANTIATE_TEST_SUITE_P(, SandCastleTest, testing::ValuesIn(kWaysToPlay));
+
+TEST_P(SandCastleTest, RubbingUncoversThreeFiguresAndTheCastle) {
+  StartAt("Scene11", GetParam());
+  const std::vector<std::string> figures = PlayTheCastle(*this);
+  // Three different figures, one for each of the family who digs along.
+  ASSERT_EQ(figures.size(), 3u);
+  EXPECT_EQ(std::set<std::string>(figures.begin(), figures.end()).size(), 3u);
+  EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-78", "zb-79", "zb-73", "zb-74", "zb-75", "zb-77", "zb-76", "zb-84"}));
+}
+
+TEST_P(SandCastleTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene11", PlaySandCastle, GetParam()); }
