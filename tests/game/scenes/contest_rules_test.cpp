@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/scenes/Scene9/podium.h"
-#include "game/scenes/Scene9/swipe.h"
+#include "game/scenes/scene9/podium.h"
+#include "game/scenes/scene9/swipe.h"
 
 using engine::Vec2;
 

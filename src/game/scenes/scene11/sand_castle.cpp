@@ -1,9 +1,9 @@
-#include "game/scenes/Scene11/sand_castle.h"
+#include "game/scenes/scene11/sand_castle.h"
 
 #include "engine/graphics/particles.h"
 #include "engine/ui/ui_slider.h"
 #include "game/prelude.h"
-#include "game/scenes/Scene9/saved_clothes.h"
+#include "game/scenes/scene9/saved_clothes.h"
 #include "game/toolkit/cleaning/cleaning.h"
 #include "game/toolkit/cleaning/mask_camera.h"
 

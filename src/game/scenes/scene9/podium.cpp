@@ -1,4 +1,4 @@
-#include "game/scenes/Scene9/podium.h"
+#include "game/scenes/scene9/podium.h"
 
 #include <algorithm>
 #include <numeric>

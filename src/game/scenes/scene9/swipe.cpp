@@ -1,4 +1,4 @@
-#include "game/scenes/Scene9/swipe.h"
+#include "game/scenes/scene9/swipe.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "game/scenes/Scene9/saved_clothes.h"
+#include "game/scenes/scene9/saved_clothes.h"
 
 #include "engine/storage/preferences.h"
 

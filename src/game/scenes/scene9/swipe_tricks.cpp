@@ -1,8 +1,8 @@
 #include "engine/graphics/world_text.h"
 #include "framework/audio/audio_controller_base.h"
 #include "game/prelude.h"
-#include "game/scenes/Scene9/contest.h"
-#include "game/scenes/Scene9/flying_points.h"
+#include "game/scenes/scene9/contest.h"
+#include "game/scenes/scene9/flying_points.h"
 
 // The swipes during a flight, the tricks that they start, the arrow and the points.
 

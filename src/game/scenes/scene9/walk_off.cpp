@@ -1,7 +1,7 @@
-#include "game/scenes/Scene9/walk_off.h"
+#include "game/scenes/scene9/walk_off.h"
 
 #include "game/prelude.h"
-#include "game/scenes/Scene9/saved_clothes.h"
+#include "game/scenes/scene9/saved_clothes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/scenes/Scene9/swipe.h"
+#include "game/scenes/scene9/swipe.h"
 #include "game/toolkit/records.h"
 #include "game/toolkit/story_scene.h"
 

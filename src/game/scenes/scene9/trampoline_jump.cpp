@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/water.h"
 #include "game/prelude.h"
-#include "game/scenes/Scene9/contest.h"
+#include "game/scenes/scene9/contest.h"
 
 // One jump: the run-up with a shout, the springboard, the flight up to the top, the fall into the sea, the swim to
 // the side and a line.

@@ -1,4 +1,4 @@
-#include "game/scenes/Scene9/flying_points.h"
+#include "game/scenes/scene9/flying_points.h"
 
 #include "engine/graphics/world_text.h"
 

@@ -1,10 +1,10 @@
-#include "game/scenes/Scene9/contest.h"
+#include "game/scenes/scene9/contest.h"
 
 #include "engine/graphics/world_text.h"
 #include "engine/physics/water.h"
 #include "game/prelude.h"
-#include "game/scenes/Scene9/podium.h"
-#include "game/scenes/Scene9/saved_clothes.h"
+#include "game/scenes/scene9/podium.h"
+#include "game/scenes/scene9/saved_clothes.h"
 
 namespace {
 
