@@ -6,6 +6,7 @@
 #include "framework/localization/components.h"
 #include "framework/scenes/components.h"
 #include "framework/ui/components.h"
+#include "game/minigames/cartrip/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -21,6 +22,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::RegisterUi(catalog);
   RegisterToolkit(catalog);
   Zuv::ADS::RegisterAds(catalog);
+  RegisterCarTrip(catalog);
 }
 
 }  // namespace app
