@@ -371,6 +371,9 @@ Steps c_Second::f_carMis2WSmoKeGoOuT() {
 void c_Second::f_checkAwAy3() {
   c_MainScr& trip = state();
   trip.missCoins = false;
+  // A row that rolls keeps its lane, also once the family's car has steered into it for the coins: were the lane
+  // tested again, the row would jump to another lane under the child's nose.
+  if (missCoins) return;
   if (!trip.coinsStart && pos_coints == notUse) pos_coints = ChooseLane(ml_wayForCarMIiss3);
   if (pos_coints == notUse || pos_coints == pos_Mission_car2 || pos_coints == pos_Mission_car ||
       pos_coints == pos_Blue_car) {
@@ -378,7 +381,7 @@ void c_Second::f_checkAwAy3() {
     CallLater("f_checkAwAy3", kRetryStart, {this, &c_Second::f_checkAwAy3});
     return;
   }
-  if (missCoins || trip.GameFinish) return;
+  if (trip.GameFinish) return;
   trip.coinsStart = true;
   missCoins = true;
 }

@@ -1,0 +1,70 @@
+#include "engine/audio/mixer.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "game/minigames/cartrip/scoring.h"
+#include "game/minigames/cartrip/title_screen.h"
+#include "play/levels.h"
+
+namespace {
+
+class CarTripTitleTest : public Player {
+ protected:
+  void SetUp() override {
+    if (!Stage::CanLoad("Scene1_End")) AddScene("Scene1_End", "objects: []");
+  }
+  static c_First& title() { return *Require<c_First>("Title"); }
+};
+
+}  // namespace
+
+TEST_F(CarTripTitleTest, AFlagChangesTheNarratorAndOnlyFlagsAnswerWhileTheyShow) {
+  StartAt("CarTripTitle");
+  RunSeconds(1);
+  Tap("FlagsButton");
+  RunFrames(2);
+  ASSERT_TRUE(title().key1);
+  Shot("car-trip-flags");
+  Tap(Where("Flag_french") + Vec2(0, 0));
+  RunFrames(2);
+  EXPECT_FALSE(title().key1);
+  EXPECT_EQ(c_MainScr::instance()->p_sound->m_lang, C_Enums::me_Local::FRA);
+  EXPECT_EQ(c_global::instance()->str_lang, "langFr");
+  Tap("Play");
+  RunFrames(2);
+  EXPECT_NE(title().aud_first->clip()->file().find("French"), std::string::npos);
+}
+
+TEST_F(CarTripTitleTest, TheSoundButtonShowsWhatIsHeardWhenTheScreenOpens) {
+  StartAt("CarTripTitle");
+  SoundListener::set_volume(0);
+  RunFrames(2);
+  EXPECT_TRUE(title().audOff);
+  EXPECT_EQ(title().buttonAud->sprite(), title().spr_audOff);
+  Tap("SoundButton");
+  RunFrames(2);
+  EXPECT_EQ(SoundListener::volume(), 1);
+  EXPECT_EQ(title().buttonAud->sprite(), title().spr_audOn);
+}
+
+TEST_F(CarTripTitleTest, TheTripCanBePlayedTwiceInOneRun) {
+  StartAt("CarTripTitle");
+  PlayCarTrip(*this);
+  // The toy car on the map leads back to the title screen.
+  Zuv::SceneManagement::SceneLoaderBase::SwitchToScene("CarTripTitle", -1.f);
+  WaitForScene("CarTripTitle");
+  EXPECT_FALSE(Sees("Play"));
+  Shot("car-trip-return");
+  WaitForTarget("Play", 15);
+  EXPECT_FALSE(c_global::instance()->endGame);
+  Tap("Play");
+  WaitForScene("Scene1_game_car");
+  RunFrames(2);
+  EXPECT_EQ(FindComponents<c_MainScr>().size(), 1u);
+  EXPECT_EQ(FindComponents<C_Sound>().size(), 1u);
+  EXPECT_EQ(FindComponents<c_global>().size(), 1u);
+  EXPECT_FALSE(c_MainScr::instance()->GameFinish);
+  EXPECT_EQ(c_MainScr::instance()->resultGame, 0);
+  EXPECT_EQ(c_MainScr::instance()->resultCoins, 0);
+  RunSeconds(5);
+  EXPECT_GE(c_MainScr::instance()->time, 4);
+  EXPECT_EQ(scene(), "Scene1_game_car");
+}
