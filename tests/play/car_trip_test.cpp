@@ -98,6 +98,15 @@ TEST_P(CarTripTest, IsDrivenByTouchFromTheTitleToTheArrival) {
   StartAt("CarTripTitle", GetParam());
   RunSeconds(1);
   Shot("car-trip-title");
+  TapWhenReady("Play");
+  RunSeconds(1.5f);
+  Shot("car-trip-walk");
+  WaitForScene("Scene1_game_car");
+  WaitFor("the end of the drive", [this] {
+    DriveWell(*this);
+    return c_MainScr::instance()->time >= 40;
+  });
+  Shot("car-trip-results");
   PlayCarTrip(*this);
   EXPECT_THAT(heard(), testing::Contains("narrator-11"));
   EXPECT_THAT(heard(), testing::Contains("coin"));
