@@ -264,3 +264,12 @@ TEST_F(CarTripMissionTest, EveryBankSpeaksEveryLineOfTheTrip) {
     EXPECT_GT(bank.firstSmokingCar->length(), 0.5f) << language;
   }
 }
+
+TEST_F(CarTripMissionTest, TheChildrenTakePhotosOnTheWay) {
+  const Ref<Animator> girl = Require<Animator>("Zuna"), boy = Require<Animator>("Marvik");
+  RunSeconds(5.2f);
+  EXPECT_EQ(girl->state(), "photo");
+  EXPECT_NE(boy->state(), "photo");
+  RunSeconds(5);
+  EXPECT_EQ(boy->state(), "photo");
+}

@@ -52,7 +52,10 @@ TEST_F(CarTripTitleTest, TheTripCanBePlayedTwiceInOneRun) {
   Zuv::SceneManagement::SceneLoaderBase::SwitchToScene("CarTripTitle", -1.f);
   WaitForScene("CarTripTitle");
   EXPECT_FALSE(Sees("Play"));
+  RunSeconds(2);
   Shot("car-trip-return");
+  RunSeconds(2);
+  Shot("car-trip-out-of-the-car");
   WaitForTarget("Play", 15);
   EXPECT_FALSE(c_global::instance()->endGame);
   Tap("Play");
@@ -67,4 +70,17 @@ TEST_F(CarTripTitleTest, TheTripCanBePlayedTwiceInOneRun) {
   RunSeconds(5);
   EXPECT_GE(c_MainScr::instance()->time, 4);
   EXPECT_EQ(scene(), "Scene1_game_car");
+}
+
+TEST_F(CarTripTitleTest, TheNarratorSpeaksTheDevicesLanguageOrElseEnglish) {
+  using enum C_Enums::me_Local;
+  const std::pair<const char*, C_Enums::me_Local> cases[] = {{"en_US", ENG}, {"ru_RU", RUS}, {"uk_UA", RUS},
+                                                             {"be_BY", RUS}, {"fr_FR", FRA}, {"pt_BR", PORT},
+                                                             {"es_ES", ISP}, {"de_DE", ENG}};
+  for (const auto& [locale, language] : cases) {
+    StartAt("CarTripTitle", {Control::Drags, locale});
+    RunFrames(2);
+    EXPECT_EQ(C_Sound::f_GetLang(), language) << locale;
+    EXPECT_EQ(c_MainScr::instance()->p_sound->m_lang, language) << locale;
+  }
 }
