@@ -84,3 +84,23 @@ TEST_F(CarTripTitleTest, TheNarratorSpeaksTheDevicesLanguageOrElseEnglish) {
     EXPECT_EQ(c_MainScr::instance()->p_sound->m_lang, language) << locale;
   }
 }
+
+TEST_F(CarTripTitleTest, TheStoreLinksShowOnlyWhereTheyHaveAnAddress) {
+  for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+    host().settings().platform = platform;
+    StartAt("CarTripTitle");
+    title().relatedApp = "com.example.puzzles";
+    title().publisher = "Brulo";
+    RunFrames(2);
+    const bool store = platform == Platform::Android;
+    EXPECT_EQ(Sees("star"), store) << EnumName(platform);
+    EXPECT_EQ(Sees("more"), store) << EnumName(platform);
+    if (!store) continue;
+    Tap("star");
+    RunFrames(2);
+    Tap("more");
+    RunFrames(2);
+    EXPECT_THAT(host().opened_links(),
+                testing::ElementsAre("market://details?id=com.example.puzzles", "market://search?q=pub:Brulo"));
+  }
+}
