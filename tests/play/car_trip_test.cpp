@@ -97,16 +97,16 @@ void PlayCarTrip(Player& player) {
 TEST_P(CarTripTest, IsDrivenByTouchFromTheTitleToTheArrival) {
   StartAt("CarTripTitle", GetParam());
   RunSeconds(1);
-  Shot("car-trip-title");
+  Shot(fmt::format("car-trip-title-{}", GetParam().width));
   TapWhenReady("Play");
   RunSeconds(1.5f);
-  Shot("car-trip-walk");
+  Shot(fmt::format("car-trip-walk-{}", GetParam().width));
   WaitForScene("Scene1_game_car");
   WaitFor("the end of the drive", [this] {
     DriveWell(*this);
     return c_MainScr::instance()->time >= 40;
   });
-  Shot("car-trip-results");
+  Shot(fmt::format("car-trip-results-{}", GetParam().width));
   PlayCarTrip(*this);
   EXPECT_THAT(heard(), testing::Contains("narrator-11"));
   EXPECT_THAT(heard(), testing::Contains("coin"));
