@@ -112,6 +112,8 @@ class c_Second final : public Component {
   void NextMission();
   void Say(const Ref<SoundSource>& source, int line);
   void StarLost();
+  // The one way a mission car drives to a point: at `speed` units a second, a step a frame, until it is there.
+  static Steps DriveTowards(Ref<SceneObject> car, Vec3 point, float speed);
   static Vec3 PointOf(const std::vector<Ref<SceneObject>>& way, int index);
   Ref<C_Lang> bank() const;
   c_MainScr& state() const;

@@ -27,6 +27,13 @@ void Face(const Ref<SceneObject>& car, bool towards_us) { car->set_local_angles(
 
 }  // namespace
 
+Steps c_Second::DriveTowards(Ref<SceneObject> car, Vec3 point, float speed) {
+  while (Distance(car->position(), point) > kArrived) {
+    car->set_position(MoveTowards(car->position(), point, speed * Time::delta()));
+    co_await NextFrame();
+  }
+}
+
 Vec3 c_Second::PointOf(const std::vector<Ref<SceneObject>>& way, int index) { return way.at(index)->position(); }
 
 c_Second::me_positionPlayer c_Second::ChooseLane(std::vector<Ref<SceneObject>>& way) {
@@ -131,10 +138,7 @@ Steps c_Second::f_carMisGoToOut() {
 
 Steps c_Second::f_carMisGoToCenter() {
   const Ref<SceneObject> car = ob_carToMission;
-  while (Distance(car->position(), PointOf(ml_wayForCarMIiss, 1)) > kArrived) {
-    car->set_position(MoveTowards(car->position(), PointOf(ml_wayForCarMIiss, 1), kStopSpeed * Time::delta()));
-    co_await NextFrame();
-  }
+  co_await DriveTowards(car, PointOf(ml_wayForCarMIiss, 1), kStopSpeed);
   PlayOn(car, "signal");
   Start("f_checkFreeWay", f_checkFreeWay());
 }
@@ -223,11 +227,7 @@ Steps c_Second::f_carMis2GoToOut() {
 }
 
 Steps c_Second::f_carMis2GoToB() {
-  const Ref<SceneObject> car = ob_carToMission2;
-  while (Distance(car->position(), PointOf(ml_wayForCarMIiss2, 3)) > kArrived) {
-    car->set_position(MoveTowards(car->position(), PointOf(ml_wayForCarMIiss2, 3), kStopSpeed * Time::delta()));
-    co_await NextFrame();
-  }
+  co_await DriveTowards(ob_carToMission2, PointOf(ml_wayForCarMIiss2, 3), kStopSpeed);
   Start("f_checkFreeWay2", f_checkFreeWay2());
 }
 
@@ -322,11 +322,7 @@ void c_Second::f_carMissionWSmoke() {
 
 Steps c_Second::f_carMisWhithSmokeGTB() {
   if (c_MainScr::endGame()) co_return;
-  const Ref<SceneObject> car = ob_carToMission2;
-  while (Distance(car->position(), PointOf(ml_wayForCarMIiss2, 3)) > kArrived) {
-    car->set_position(MoveTowards(car->position(), PointOf(ml_wayForCarMIiss2, 3), kStopSpeed * Time::delta()));
-    co_await NextFrame();
-  }
+  co_await DriveTowards(ob_carToMission2, PointOf(ml_wayForCarMIiss2, 3), kStopSpeed);
   Start("f_checkFreeWayWsmoke", f_checkFreeWayWsmoke());
 }
 
