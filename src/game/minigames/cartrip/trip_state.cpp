@@ -62,7 +62,6 @@ void c_MainScr::f_newTrip() {
   f_endGame();
   endGame() = closing;
   GameFinish = smoked = missCoins = coinsStart = false;
-  gameStart = true;
   time = 0;
 }
 
