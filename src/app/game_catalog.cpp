@@ -13,6 +13,7 @@
 #include "game/scenes/scene3_lift/components.h"
 #include "game/scenes/scene5/components.h"
 #include "game/scenes/scene9/components.h"
+#include "game/minigames/cartrip/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -35,6 +36,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterTaxiFare(catalog);
   RegisterScene3Lift(catalog);
   RegisterScene5(catalog);
+  RegisterCarTrip(catalog);
 }
 
 }  // namespace app

@@ -19,3 +19,5 @@ void PlayContest(Player& player);
 void PlaySandCastle(Player& player);
 void PlayVolleyball(Player& player);
 void PlayIceCream(Player& player);
+// The car trip, from its title screen or its drive to "Scene1_End".
+void PlayCarTrip(Player& player);

@@ -1,0 +1,106 @@
+#include "engine/audio/mixer.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "game/minigames/cartrip/scoring.h"
+#include "game/minigames/cartrip/title_screen.h"
+#include "play/levels.h"
+
+namespace {
+
+class CarTripTitleTest : public Player {
+ protected:
+  void SetUp() override {
+    if (!Stage::CanLoad("Scene1_End")) AddScene("Scene1_End", "objects: []");
+  }
+  static c_First& title() { return *Require<c_First>("Title"); }
+};
+
+}  // namespace
+
+TEST_F(CarTripTitleTest, AFlagChangesTheNarratorAndOnlyFlagsAnswerWhileTheyShow) {
+  StartAt("CarTripTitle");
+  RunSeconds(1);
+  Tap("FlagsButton");
+  RunFrames(2);
+  ASSERT_TRUE(title().key1);
+  Shot("car-trip-flags");
+  Tap(Where("Flag_french") + Vec2(0, 0));
+  RunFrames(2);
+  EXPECT_FALSE(title().key1);
+  EXPECT_EQ(c_MainScr::instance()->p_sound->m_lang, C_Enums::me_Local::FRA);
+  EXPECT_EQ(c_global::instance()->str_lang, "langFr");
+  Tap("Play");
+  RunFrames(2);
+  EXPECT_NE(title().aud_first->clip()->file().find("French"), std::string::npos);
+}
+
+TEST_F(CarTripTitleTest, TheSoundButtonShowsWhatIsHeardWhenTheScreenOpens) {
+  StartAt("CarTripTitle");
+  SoundListener::set_volume(0);
+  RunFrames(2);
+  EXPECT_TRUE(title().audOff);
+  EXPECT_EQ(title().buttonAud->sprite(), title().spr_audOff);
+  Tap("SoundButton");
+  RunFrames(2);
+  EXPECT_EQ(SoundListener::volume(), 1);
+  EXPECT_EQ(title().buttonAud->sprite(), title().spr_audOn);
+}
+
+TEST_F(CarTripTitleTest, TheTripCanBePlayedTwiceInOneRun) {
+  StartAt("CarTripTitle");
+  PlayCarTrip(*this);
+  // The toy car on the map leads back to the title screen.
+  Zuv::SceneManagement::SceneLoaderBase::SwitchToScene("CarTripTitle", -1.f);
+  WaitForScene("CarTripTitle");
+  EXPECT_FALSE(Sees("Play"));
+  RunSeconds(2);
+  Shot("car-trip-return");
+  RunSeconds(2);
+  Shot("car-trip-out-of-the-car");
+  WaitForTarget("Play", 15);
+  EXPECT_FALSE(c_global::instance()->endGame);
+  Tap("Play");
+  WaitForScene("Scene1_game_car");
+  RunFrames(2);
+  EXPECT_EQ(FindComponents<c_MainScr>().size(), 1u);
+  EXPECT_EQ(FindComponents<C_Sound>().size(), 1u);
+  EXPECT_EQ(FindComponents<c_global>().size(), 1u);
+  EXPECT_FALSE(c_MainScr::instance()->GameFinish);
+  EXPECT_EQ(c_MainScr::instance()->resultGame, 0);
+  EXPECT_EQ(c_MainScr::instance()->resultCoins, 0);
+  RunSeconds(5);
+  EXPECT_GE(c_MainScr::instance()->time, 4);
+  EXPECT_EQ(scene(), "Scene1_game_car");
+}
+
+TEST_F(CarTripTitleTest, TheNarratorSpeaksTheDevicesLanguageOrElseEnglish) {
+  using enum C_Enums::me_Local;
+  const std::pair<const char*, C_Enums::me_Local> cases[] = {{"en_US", ENG}, {"ru_RU", RUS}, {"uk_UA", RUS},
+                                                             {"be_BY", RUS}, {"fr_FR", FRA}, {"pt_BR", PORT},
+                                                             {"es_ES", ISP}, {"de_DE", ENG}};
+  for (const auto& [locale, language] : cases) {
+    StartAt("CarTripTitle", {Control::Drags, locale});
+    RunFrames(2);
+    EXPECT_EQ(C_Sound::f_GetLang(), language) << locale;
+    EXPECT_EQ(c_MainScr::instance()->p_sound->m_lang, language) << locale;
+  }
+}
+
+TEST_F(CarTripTitleTest, TheStoreLinksShowOnlyWhereTheyHaveAnAddress) {
+  for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+    host().settings().platform = platform;
+    StartAt("CarTripTitle");
+    title().relatedApp = "com.example.puzzles";
+    title().publisher = "Brulo";
+    RunFrames(2);
+    const bool store = platform == Platform::Android;
+    EXPECT_EQ(Sees("star"), store) << EnumName(platform);
+    EXPECT_EQ(Sees("more"), store) << EnumName(platform);
+    if (!store) continue;
+    Tap("star");
+    RunFrames(2);
+    Tap("more");
+    RunFrames(2);
+    EXPECT_THAT(host().opened_links(),
+                testing::ElementsAre("market://details?id=com.example.puzzles", "market://search?q=pub:Brulo"));
+  }
+}
