@@ -8,7 +8,9 @@
 #include "framework/ui/components.h"
 #include "game/scenes/Scene1/components.h"
 #include "game/scenes/scene2/components.h"
+#include "game/scenes/scene3/components.h"
 #include "game/scenes/scene3_lift/components.h"
+#include "game/scenes/scene4/components.h"
 #include "game/scenes/scene5/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
@@ -27,6 +29,8 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterScene1(catalog);
   Zuv::ADS::RegisterAds(catalog);
   RegisterTaxiFare(catalog);
+  RegisterScene3(catalog);
+  RegisterScene4(catalog);
   RegisterScene3Lift(catalog);
   RegisterScene5(catalog);
 }
