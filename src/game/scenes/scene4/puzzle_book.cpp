@@ -60,7 +60,7 @@ Steps Scene4::Process() {
   co_await BookOpened();
   puzzle1->set_active(true);
   co_await Line(zunaController, "zb-10");
-  PlayPage();
+  PlayPage(puzzle1);
   co_await Line(zunaController, "zb-11");
   co_await While([this] { return game(); });
 
@@ -73,7 +73,7 @@ Steps Scene4::Process() {
   Require<Animator>("Book")->Play("book_puzzle_2");
   co_await BookOpened();
   puzzle2->set_active(true);
-  PlayPage();
+  PlayPage(puzzle2);
   co_await While([this] { return game(); });
 
   co_await cheer_;
@@ -86,7 +86,8 @@ Steps Scene4::BookOpened() {
   bookAnimPlaying = false;
 }
 
-void Scene4::PlayPage() {
+void Scene4::PlayPage(const Ref<SceneObject>& page) {
+  page_ = page;
   OverrideLevelParams(kPiecesOnAPage, false, "", zunaController);
   StartGame();
 }
@@ -109,6 +110,8 @@ void Scene4::EGameFinished() {
   Log::Info("Finished!!!!!");
   // No hint after the last piece.
   StopHelper();
+  // The pieces join into one picture, without their cuts.
+  if (const Ref<SceneObject> whole = page_ ? page_->FindBelow("Whole") : nullptr) whole->set_active(true);
   cheer_ = Start(Say("zb-19"));
 }
 

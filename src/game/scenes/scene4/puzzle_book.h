@@ -21,7 +21,8 @@ class Scene4 final : public DragGame {
   Steps Process();
   // The book has opened or turned its page.
   Steps BookOpened();
-  void PlayPage();
+  // Arms the game for the six pieces of the page.
+  void PlayPage(const Ref<SceneObject>& page);
   // The girl's cheer for a finished page, once the praise for its last piece is over.
   Steps Say(std::string clip);
   // The girl cuts in on whatever is said.
@@ -36,7 +37,7 @@ class Scene4 final : public DragGame {
   void OnAnim(bool ended) { bookAnimPlaying = ended; }
 
   Ref<PlayerController> zunaController, marvikController;
-  Ref<SceneObject> puzzle1, puzzle2;
+  Ref<SceneObject> puzzle1, puzzle2, page_;
   bool controlIsHard = true;
   bool bookAnimPlaying = false;
   // The girl's reaction that plays, and her cheer for the page.
