@@ -129,3 +129,21 @@ TEST_F(BookTest, AFinishedPageIsCheeredAfterThePraiseAndBeforeTheBoy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A piece placed while the girl still says what to do cuts her short, and is praised once; she does not begin again.
+TEST_F(BookTest, APiecePlacedDuringTheReminderIsPraisedOnce) {
+  StartAt("Scene4", {.control = Control::Taps});
+  WaitForLine("zb-11");
+  RunSeconds(0.3f);
+  Tap(Piece(1, 1));
+  RunSeconds(5);
+  const std::vector<std::string> said = lines();
+  EXPECT_EQ(std::ranges::count_if(said, [](const std::string& line) { return std::ranges::count(kPraise, line) > 0; }),
+            1)
+      << testing::PrintToString(said);
+  EXPECT_EQ(TimesHeard("zb-11"), 1);
+}
+
+}  // namespace

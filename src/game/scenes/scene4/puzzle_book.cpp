@@ -61,7 +61,10 @@ Steps Scene4::Process() {
   puzzle1->set_active(true);
   co_await Line(zunaController, "zb-10");
   PlayPage(puzzle1);
-  co_await Line(zunaController, "zb-11");
+  // The reminder is the girl's reaction too, so that a piece placed meanwhile ends it rather than shares her mouth
+  // with it.
+  reaction_ = Start(Line(zunaController, "zb-11"));
+  co_await reaction_;
   co_await While([this] { return game(); });
 
   // The page's cheer comes first, and then the boy.
