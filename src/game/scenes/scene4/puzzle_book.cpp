@@ -91,6 +91,7 @@ Steps Scene4::BookOpened() {
 
 void Scene4::PlayPage(const Ref<SceneObject>& page) {
   page_ = page;
+  Cheer(false);
   OverrideLevelParams(kPiecesOnAPage, false, "", zunaController);
   StartGame();
 }
@@ -115,7 +116,14 @@ void Scene4::EGameFinished() {
   StopHelper();
   // The pieces join into one picture, without their cuts.
   if (const Ref<SceneObject> whole = page_ ? page_->FindBelow("Whole") : nullptr) whole->set_active(true);
+  Cheer(true);
   cheer_ = Start(Say("zb-19"));
+}
+
+void Scene4::Cheer(bool cheering) {
+  for (const Ref<PlayerController>& child : {zunaController, marvikController}) {
+    child->animPlayer()->SetBool("joy", cheering);
+  }
 }
 
 void Scene4::OnDropCorrectMet(Ref<DragGame_Child>, Ref<DragGame_Parent>) {

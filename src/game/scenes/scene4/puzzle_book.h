@@ -25,6 +25,8 @@ class Scene4 final : public DragGame {
   void PlayPage(const Ref<SceneObject>& page);
   // The girl's cheer for a finished page, once the praise for its last piece is over.
   Steps Say(std::string clip);
+  // The children cheer a finished page until the next one.
+  void Cheer(bool cheering);
   // The girl cuts in on whatever is said.
   void CutIn(const std::string& clip);
 
