@@ -11,7 +11,9 @@
 #include "game/scenes/scene1/components.h"
 #include "game/scenes/scene11/components.h"
 #include "game/scenes/scene2/components.h"
+#include "game/scenes/scene3/components.h"
 #include "game/scenes/scene3_lift/components.h"
+#include "game/scenes/scene4/components.h"
 #include "game/scenes/scene5/components.h"
 #include "game/scenes/scene9/components.h"
 #include "game/shell/components.h"
@@ -34,6 +36,8 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterSandCastle(catalog);
   Zuv::ADS::RegisterAds(catalog);
   RegisterTaxiFare(catalog);
+  RegisterScene3(catalog);
+  RegisterScene4(catalog);
   RegisterScene3Lift(catalog);
   RegisterScene5(catalog);
   RegisterCarTrip(catalog);

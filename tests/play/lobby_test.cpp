@@ -1,0 +1,149 @@
+#include "engine/storage/preferences.h"
+#include "game/shell/sound_effects_controller.h"
+#include "game/shell/sound_track.h"
+#include "play/levels.h"
+#include "play/random_tapper.h"
+
+namespace {
+
+using testing::AnyOfArray;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr int kPages = 2, kPieces = 6;
+const std::vector<std::string> kPraise{"zb-13", "zb-14", "zb-15", "zb-21", "zb-41", "zb-42", "zb-43"};
+const std::vector<std::string> kConsolation{"zb-16", "zb-17", "zb-18"};
+
+std::string Piece(int page, int number) { return fmt::format("Part{}_{}", page, number); }
+std::string Place(int page, int number) { return fmt::format("Place{}_{}", page, number); }
+
+// Brings a piece of the open page that is not yet in its place.
+bool PlaceAPiece(Player& player) {
+  for (int page = 1; page <= kPages; ++page) {
+    for (int number = 1; number <= kPieces; ++number) {
+      if (player.IsTarget(Piece(page, number)) && player.IsTarget(Place(page, number))) {
+        player.Bring(Piece(page, number), Place(page, number));
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The lift, which ends the level: the button that the cloud shows.
+bool PressTheWantedFloor(Player& player) {
+  if (!player.Sees("WantedFloor")) return false;
+  const std::string button = "Button" + player.TextOf("WantedFloor");
+  if (!player.IsTarget(button)) return false;
+  player.Tap(button);
+  return true;
+}
+
+// `wanted` comes in `said` in this order, with anything between.
+bool InOrder(const std::vector<std::string>& said, const std::vector<std::string>& wanted) {
+  auto next = wanted.begin();
+  for (const std::string& line : said) {
+    if (next != wanted.end() && line == *next) ++next;
+  }
+  return next == wanted.end();
+}
+
+// The clip that the voice channel plays now, or nothing.
+std::string Speaking() {
+  const Ref<SoundTrack> track = SoundEffectsController::soundTrackNOW();
+  return track && !track->ended() ? track->clip()->name() : "";
+}
+
+}  // namespace
+
+void PlayLobby(Player& player) {
+  player.PlayToMap("Scene3", [&] { PlaceAPiece(player) || PressTheWantedFloor(player); });
+}
+
+namespace {
+
+using LobbyTest = PlayerInEachWay;
+INSTANTIATE_TEST_SUITE_P(, LobbyTest, testing::ValuesIn(kWaysToPlay));
+
+TEST_P(LobbyTest, TheBookIsPlayedToThePhotoWithACheerForEachPage) {
+  StartAt("Scene3", GetParam());
+  WaitForScene("Scene4", 40);
+  EXPECT_THAT(lines(), Contains("zb-9"));
+  WaitForLine("zb-11");
+  WaitForSilence();
+
+  if (control() == Control::Drags) {
+    // Over another piece's place: consoled, and the piece goes home.
+    const Vec2 home = Where(Piece(1, 1));
+    Drag(Piece(1, 1), Place(1, 2));
+    RunSeconds(1.5f);
+    EXPECT_THAT(lines(), Contains(AnyOfArray(kConsolation)));
+    EXPECT_LT(Distance(Where(Piece(1, 1)), home), 5);
+  } else {
+    // A tapped piece always finds its place.
+    Tap(Piece(1, 1));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(IsTarget(Piece(1, 1)));
+    EXPECT_THAT(lines(), Not(Contains(AnyOfArray(kConsolation))));
+    EXPECT_GT(TimesHeard("Zvyk zaleta"), 0);
+  }
+
+  PlayLobby(*this);
+  const std::vector<std::string> said = lines();
+  EXPECT_TRUE(InOrder(said, {"zb-9", "zb-10", "zb-19", "zb-20", "f-1", "zb-19", "zb-22", "m-8"}))
+      << testing::PrintToString(said);
+  EXPECT_THAT(said, Contains(AnyOfArray(kPraise)));
+  EXPECT_TRUE(HasPassed("Scene3"));
+  EXPECT_EQ(Preferences::GetInt("Scene5"), 1);
+}
+
+TEST_P(LobbyTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene3", PlayLobby, GetParam()); }
+
+using BookTest = Player;
+
+// The praise for the last piece, the girl's cheer for the page, and the boy's two lines each play to their end, one
+// after the other: none cuts another off, and none is lost.
+TEST_F(BookTest, AFinishedPageIsCheeredAfterThePraiseAndBeforeTheBoy) {
+  StartAt("Scene4", {.control = Control::Taps});
+  // The pieces can be touched once the girl has said what to do.
+  WaitForLine("zb-11");
+  for (int number = 1; number < kPieces; ++number) {
+    Tap(Piece(1, number));
+    RunSeconds(0.3f);
+  }
+  WaitForSilence();
+  Tap(Piece(1, kPieces));
+
+  std::vector<std::string> voices;
+  WaitFor("the page to turn", [&] {
+    const std::string now = Speaking();
+    if (!now.empty() && (voices.empty() || voices.back() != now)) voices.push_back(now);
+    return IsTarget(Piece(2, 1));
+  });
+  ASSERT_EQ(voices.size(), 4u) << testing::PrintToString(voices);
+  EXPECT_THAT(kPraise, Contains(voices[0]));
+  EXPECT_EQ(voices[1], "zb-19");
+  EXPECT_EQ(voices[2], "zb-20");
+  EXPECT_EQ(voices[3], "f-1");
+}
+
+}  // namespace
+
+namespace {
+
+// A piece placed while the girl still says what to do cuts her short, and is praised once; she does not begin again.
+TEST_F(BookTest, APiecePlacedDuringTheReminderIsPraisedOnce) {
+  StartAt("Scene4", {.control = Control::Taps});
+  WaitForLine("zb-11");
+  RunSeconds(0.3f);
+  Tap(Piece(1, 1));
+  RunSeconds(5);
+  const std::vector<std::string> said = lines();
+  EXPECT_EQ(std::ranges::count_if(said, [](const std::string& line) { return std::ranges::count(kPraise, line) > 0; }),
+            1)
+      << testing::PrintToString(said);
+  EXPECT_EQ(TimesHeard("zb-11"), 1);
+}
+
+}  // namespace
