@@ -75,6 +75,8 @@ Steps Scene8_Podnos::IEShotWantedFoodTop() {
   for (const WantedFoodParams& wanted : list_WantedFood) {
     const Ref<SceneObject> copy = wanted.currentWantedFood_OnSceneObj->object();
     copy->set_parent(wanted.transPosTOP);
+    // The strip shows them a little smaller than the menu.
+    copy->set_local_scale(1);
     copy->Get<Scene8_Food>()->Move(StaticParams::MoveToCorrectPlace(copy, wanted.transPosTOP));
     SFX::Play("Zvyk zaleta", 1);
     co_await Seconds(kMenuStep);
