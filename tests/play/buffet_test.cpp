@@ -131,10 +131,16 @@ TEST_P(BuffetTest, SixDishesOfTheMenuOnTheTrayEndTheLevel) {
   EXPECT_GT(TimesHeard("Кнопка нажималка"), 0) << "the menu shows its dishes";
 }
 
-TEST_P(BuffetTest, IsPlayedInTheHardWayToo) {
+TEST_P(BuffetTest, IsPlayedInTheHardWayWellInsideTheMinute) {
   StartAt("Scene8", GetParam());
-  PlayBuffetAs(*this, "ButtonHard");
+  // Of the minute, what the clock shows as used; it stops when the task is done.
+  float used = 0;
+  PlayToMap("Scene8", [&] {
+    if (const Ref<SceneObject> clock = FindObject("TimerImage")) used = clock->Get<UiImage>()->fill();
+    BuffetMove(*this, "ButtonHard");
+  });
   EXPECT_TRUE(HasPassed("Scene8"));
+  EXPECT_LT(used, 0.75f) << "an attentive child, without the boy's help, needs well under the minute";
 }
 
 TEST_P(BuffetTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene8", PlayBuffet, GetParam()); }
