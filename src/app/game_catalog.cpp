@@ -15,6 +15,7 @@
 #include "game/scenes/scene3_lift/components.h"
 #include "game/scenes/scene4/components.h"
 #include "game/scenes/scene5/components.h"
+#include "game/scenes/scene8/components.h"
 #include "game/scenes/scene9/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
@@ -41,6 +42,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterScene3Lift(catalog);
   RegisterScene5(catalog);
   RegisterCarTrip(catalog);
+  RegisterScene8(catalog);
 }
 
 }  // namespace app

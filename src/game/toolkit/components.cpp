@@ -18,5 +18,5 @@ void RegisterToolkit(Catalog& catalog) {
   catalog.Add<DragGame_Child, DragGame_Parent, Entity>();
   catalog.before_first_scene.push_back(&FingerManager::Init);
   catalog.Add<CameraController, OnAnimatorEvents, book_anim, LayerController, LayerWorker>();
-  catalog.Add<Clouds, Parallax, Funn_elements, DontDestroyLoad, BaseView, AssetBundleLoader, Enums>();
+  catalog.Add<Clouds, Parallax, EndlessRow, Funn_elements, DontDestroyLoad, BaseView, AssetBundleLoader, Enums>();
 }

@@ -31,6 +31,23 @@ void Parallax::OnFirstFrame() {
 
 void Parallax::OnLateFrame() { object().set_xy(start_ + (Camera::main()->object().xy() - cameraStart_) * follow_); }
 
+void EndlessRow::Describe(Schema<EndlessRow>& schema) {
+  schema.Field("span", &EndlessRow::span_);
+  schema.ExecutionOrder(kAfterTheCamera + 1);
+}
+
+void EndlessRow::OnLateFrame() {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera || span_ <= 0) return;
+  const float middle = camera->object().xy().x, half = span_ / 2;
+  for (const Ref<SceneObject>& piece : object().children()) {
+    Vec2 at = piece->xy();
+    while (at.x < middle - half) at.x += span_;
+    while (at.x > middle + half) at.x -= span_;
+    if (at != piece->xy()) piece->set_xy(at);
+  }
+}
+
 void Funn_elements::OnPointerDown() {
   Get<Animator>()->Play(check_ ? "anim 0" : "anim");
   if (name() == "Lampa") check_ = !check_;

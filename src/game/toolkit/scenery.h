@@ -28,6 +28,19 @@ class Parallax final : public Component {
   Vec2 start_{0}, cameraStart_{0};
 };
 
+// A row of backdrop pieces that never ends: a piece that falls more than half of `span` behind the camera moves
+// `span` ahead, and back again, so the children, laid side by side over `span`, always cover the view.
+class EndlessRow final : public Component {
+ public:
+  static void Describe(Schema<EndlessRow>& schema);
+
+  // After the camera and any parallax have moved.
+  void OnLateFrame() override;
+
+ private:
+  float span_ = 60;
+};
+
 // A decoration that plays "anim" when it is touched. One named "Lampa" goes on and off: "anim", then "anim 0".
 class Funn_elements final : public Component {
  public:

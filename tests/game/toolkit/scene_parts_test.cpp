@@ -65,6 +65,29 @@ TEST_F(ScenePartsTest, AFarLayerGoesPartOfTheWayWithTheCamera) {
   }
 }
 
+TEST_F(ScenePartsTest, AnEndlessRowAlwaysCoversTheCamera) {
+  StartWith(R"(
+  - name: Row
+    components: {EndlessRow: {span: 30}}
+    children:
+      - {name: A, at: [-10, 0]}
+      - {name: B, at: [0, 0]}
+      - {name: C, at: [10, 0]})");
+  const Ref<SceneObject> eye = RequireObject("Eye");
+  for (const float look : {4.f, 17.f, 95.f, 1000.f, -33.f}) {
+    eye->set_xy({look, 0});
+    RunFrames();
+    std::vector<float> xs;
+    for (const char* name : {"A", "B", "C"}) xs.push_back(RequireObject(name)->xy().x);
+    std::ranges::sort(xs);
+    SCOPED_TRACE(look);
+    // Ten apart, around the camera: no gap wherever it goes.
+    EXPECT_NEAR(xs[1] - xs[0], 10, 1e-3f);
+    EXPECT_NEAR(xs[2] - xs[1], 10, 1e-3f);
+    EXPECT_LE(std::abs(xs[1] - look), 5 + 1e-3f);
+  }
+}
+
 TEST_F(ScenePartsTest, TheLowerGroupIsSortedToTheFront) {
   StartWith(R"(
   - {name: Low, sprite: star, order: 1, at: [0, -2], components: {LayerWorker: {}}}
