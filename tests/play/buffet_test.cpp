@@ -129,6 +129,7 @@ TEST_P(BuffetTest, SixDishesOfTheMenuOnTheTrayEndTheLevel) {
   EXPECT_EQ(Preferences::GetInt("Scene9"), 1);
   EXPECT_EQ(Preferences::GetInt("RestartScene8"), 0);
   EXPECT_GT(TimesHeard("Кнопка нажималка"), 0) << "the menu shows its dishes";
+  EXPECT_GT(TimesHeard("тележка едет"), 0) << "the cart rolls";
 }
 
 TEST_P(BuffetTest, IsPlayedInTheHardWayWellInsideTheMinute) {
