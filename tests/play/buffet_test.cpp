@@ -124,11 +124,17 @@ INSTANTIATE_TEST_SUITE_P(, BuffetTest, testing::ValuesIn(kWaysToPlay));
 
 TEST_P(BuffetTest, SixDishesOfTheMenuOnTheTrayEndTheLevel) {
   StartAt("Scene8", GetParam());
+  TapWhenReady("ButtonEasy");
+  WaitForTheWalk(*this);
+  const std::set<std::string> menu = StillWanted(*this);
+  EXPECT_EQ(menu.size(), kWanted) << "six different dishes";
+  EXPECT_FALSE(menu.contains("Broccoli")) << "the last kind is only ever on the tables";
   PlayBuffet(*this);
   EXPECT_THAT(lines(), IsSupersetOf({"zb-55", "mp_add_1", "zb-56", "zb-62", "zb-63", "zb-64"}));
   EXPECT_EQ(Preferences::GetInt("Scene9"), 1);
   EXPECT_EQ(Preferences::GetInt("RestartScene8"), 0);
   EXPECT_GT(TimesHeard("Кнопка нажималка"), 0) << "the menu shows its dishes";
+  EXPECT_GT(TimesHeard("тележка едет"), 0) << "the cart rolls";
 }
 
 TEST_P(BuffetTest, IsPlayedInTheHardWayWellInsideTheMinute) {
@@ -251,10 +257,23 @@ TEST_F(BuffetTrayTest, ADishTakenBackOffTheTrayIsWantedAgain) {
   PlayBuffet(*this);
 }
 
-TEST_F(BuffetTrayTest, ADishHoldsOnePlaceAndALateRemovalAfterTheSceneIsHarmless) {
+TEST_F(BuffetTrayTest, TablesHoldPairsADishHoldsOnePlaceAndALateRemovalIsHarmless) {
   StartAt("Scene8");
   TapWhenReady("ButtonEasy");
   WaitForTheWalk(*this);
+  // Every table has two neighbouring dishes of each of its six kinds.
+  for (const Ref<Scene8_Table>& table : FindComponents<Scene8_Table>()) {
+    std::set<std::string> kinds;
+    for (int k = 0; k < Scene8_Table::kSlots; k += 2) {
+      const SceneObject& first = *table->slots.at(k);
+      const SceneObject& second = *table->slots.at(k + 1);
+      ASSERT_EQ(first.child_count(), 1);
+      ASSERT_EQ(second.child_count(), 1);
+      EXPECT_EQ(first.child(0).name(), second.child(0).name());
+      kinds.insert(first.child(0).name());
+    }
+    EXPECT_EQ(kinds.size(), 6);
+  }
   const Ref<Scene8_Podnos> tray = Scene8_Podnos::instance();
   // The last kind is never on the menu.
   Ref<Scene8_Food> unwanted;

@@ -3,7 +3,10 @@
 #include "engine/ui/ui_image.h"
 #include "game/prelude.h"
 #include "game/scenes/scene8/buffet_tray.h"
+#include "game/scenes/scene8/roadside_table.h"
+#include "game/scenes/scene8/table_view.h"
 
+// Where the buffet's game stands.
 enum class Scene8_GameState {
   none,         // before the game and after the task
   inGame,       // the family walks; a tapped dish goes on the tray; the boy may grab

@@ -245,34 +245,3 @@ void Scene8_Podnos::SetOrderInLayer(const Ref<SceneObject>& object, int order) {
   if (!object) return;
   for (const Ref<SpriteView>& sprite : object->GetAllBelow<SpriteView>(Among::All)) sprite->set_order(order);
 }
-
-void Scene8_FoodTable::OnCreated() {
-  podnos = Scene8_Podnos::instance();
-  for (int n = 1; n <= kPlaces; ++n) {
-    const Ref<SceneObject> place = object().FindBelow(fmt::format("FoodPos_{}", n));
-    if (!place) throw std::runtime_error(fmt::format("the table view has no FoodPos_{}", n));
-    list_FoodTablePlace.push_back({place});
-  }
-}
-
-void Scene8_FoodTable::OpenTable() { podnos->OpenTable(list_FoodTablePlace); }
-
-void Scene8_FoodTable::CloseTable() {
-  podnos->ReturnFromTable();
-  object().set_active(false);
-}
-
-void Scene8_Table::OnCreated() {
-  for (int k = 1; k <= kSlots; ++k) {
-    slots.at(k - 1) = object().FindBelow(fmt::format("food_{}", k));
-    if (!slots.at(k - 1)) throw std::runtime_error(fmt::format("a table has no food_{}", k));
-  }
-}
-
-void Scene8_Table::InstantiateFood(const std::array<Ref<SceneObject>, 6>& kinds) {
-  for (int k = 0; k < kSlots; ++k) {
-    const Ref<SceneObject>& slot = slots.at(k);
-    const Ref<SceneObject> copy = kinds.at(k / 2)->Copy(slot->position(), Quat{}, slot);
-    Scene8::instance()->FoodOnSceneAdd(copy->Get<Scene8_Food>());
-  }
-}

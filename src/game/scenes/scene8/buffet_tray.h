@@ -76,26 +76,3 @@ class Scene8_Podnos final : public Component {
   Steps IEShowWantedFoodInMenu();
   Steps IEShotWantedFoodTop();
 };
-
-// The table view: the tray's dishes spread out, so that one can be taken off.
-class Scene8_FoodTable final : public Component {
- public:
-  std::vector<FoodTablePlace> list_FoodTablePlace;
-  Ref<Scene8_Podnos> podnos;
-
-  void OpenTable();
-  void CloseTable();
-
-  void OnCreated() override;
-};
-
-// A roadside table with twelve slots, two neighbouring ones for each of its six kinds.
-class Scene8_Table final : public Component {
- public:
-  static constexpr int kSlots = 12;
-  std::array<Ref<SceneObject>, kSlots> slots;
-
-  void InstantiateFood(const std::array<Ref<SceneObject>, 6>& kinds);
-
-  void OnCreated() override;
-};
