@@ -10,6 +10,7 @@
 #include "game/scenes/scene2/components.h"
 #include "game/scenes/scene3_lift/components.h"
 #include "game/scenes/scene5/components.h"
+#include "game/scenes/scene7/components.h"
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
@@ -29,6 +30,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterTaxiFare(catalog);
   RegisterScene3Lift(catalog);
   RegisterScene5(catalog);
+  RegisterDressUp(catalog);
 }
 
 }  // namespace app

@@ -1,0 +1,128 @@
+#include "engine/storage/preferences.h"
+#include "play/levels.h"
+#include "play/random_tapper.h"
+
+namespace {
+
+using testing::AnyOfArray;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+const std::vector<std::string> kPraise{"zb-41", "zb-42", "zb-43", "zb-44", "zb-45", "zb-46", "zb-47"};
+
+// A family member at the dressing spot, and what its clothes are called.
+struct Member {
+  std::string object, clothes;
+  std::vector<std::string> dresses, hats;
+};
+const std::array<Member, 4> kFamily{{
+    {"Zuna", "Zuna", {"Flowers", "Sailor", "Hero", "Party", "Tropical"}, {"SunHat", "Cap", "Party", "Crown", "Bunny"}},
+    {"Marvik",
+     "Marvik",
+     {"Tropical", "Sailor", "Hero", "Party", "Flowers"},
+     {"Cap", "SunHat", "Party", "Crown", "TopHat"}},
+    {"Brulo_mama",
+     "Mama",
+     {"Flowers", "Sailor", "Hero", "Party", "Tropical"},
+     {"SunHat", "TopHat", "Party", "Crown", "Bunny"}},
+    {"Brulo_papa",
+     "Papa",
+     {"Tropical", "Sailor", "Hero", "Party", "Flowers"},
+     {"TopHat", "Cap", "SunHat", "Party", "Crown"}},
+}};
+
+std::string Garment(const Member& who, bool dress, const std::string& style) {
+  return fmt::format("{}_{}_{}", dress ? "Body" : "Head", who.clothes, style);
+}
+
+// Whom the open cloud shows, and what it wears there.
+const Member* InTheCloud(const Player& player) {
+  for (const Member& who : kFamily) {
+    if (player.Sees("Cloud" + who.object)) return &who;
+  }
+  return nullptr;
+}
+std::string Wished(const Player& player, const Member& who, bool dress) {
+  for (const std::string& style : dress ? who.dresses : who.hats) {
+    const std::string name = Garment(who, dress, style);
+    if (player.Sees(fmt::format("Cloud{}/{}", who.object, name))) return name;
+  }
+  return {};
+}
+bool Wears(const Player& player, const Member& who, const std::string& garment) {
+  return player.Sees(fmt::format("{}/{}", who.object, garment));
+}
+bool AnyInView(const Player& player, const Member& who, bool dress) {
+  return std::ranges::any_of(dress ? who.dresses : who.hats,
+                             [&](const std::string& style) { return player.IsTarget(Garment(who, dress, style)); });
+}
+
+// Puts a garment on the one at the spot: open its panel, then bring it over.
+void PutOn(Player& player, const Member& who, const std::string& garment, bool dress) {
+  if (player.IsTarget(garment) && player.IsTarget(who.object)) {
+    player.Bring(garment, who.object);
+    player.RunSeconds(0.3f);
+  } else if (!AnyInView(player, who, dress) && player.IsTarget(dress ? "ButtonDress" : "ButtonHats")) {
+    player.Tap(dress ? "ButtonDress" : "ButtonHats");
+    player.RunSeconds(1.2f);
+  }
+}
+
+// Dresses whoever the cloud shows in what it wishes for.
+void DressAsWished(Player& player) {
+  const Member* who = InTheCloud(player);
+  if (!who) return;
+  const std::string dress = Wished(player, *who, true), hat = Wished(player, *who, false);
+  if (dress.empty() || hat.empty()) return;
+  if (!Wears(player, *who, dress)) {
+    PutOn(player, *who, dress, true);
+  } else if (!Wears(player, *who, hat)) {
+    PutOn(player, *who, hat, false);
+  }
+}
+
+}  // namespace
+
+void PlayDressUp(Player& player) {
+  player.PlayToMap("Scene6", [&] { DressAsWished(player); });
+}
+
+namespace {
+
+using DressUpTest = PlayerInEachWay;
+INSTANTIATE_TEST_SUITE_P(, DressUpTest, testing::ValuesIn(kWaysToPlay));
+
+TEST_P(DressUpTest, TheChildChangesItsMindAboutADressAndTheFamilyWearsTheClothesAgainAfterARestart) {
+  StartAt("Scene6", GetParam());
+  WaitForScene("Scene7");
+  WaitFor("the girl's wish", [this] { return InTheCloud(*this) && !Wished(*this, kFamily[0], true).empty(); });
+  const Member& girl = kFamily[0];
+  const std::string wished = Wished(*this, girl, true);
+  const std::string other = Garment(girl, true, girl.dresses[0]) == wished ? Garment(girl, true, girl.dresses[1])
+                                                                           : Garment(girl, true, girl.dresses[0]);
+  WaitFor("another dress", [&] {
+    PutOn(*this, girl, other, true);
+    return Wears(*this, girl, other);
+  });
+  WaitFor("the wished dress", [&] {
+    PutOn(*this, girl, wished, true);
+    return Wears(*this, girl, wished);
+  });
+  EXPECT_FALSE(Wears(*this, girl, other)) << "the first dress went back to its hanger";
+  EXPECT_THAT(lines(), Contains(AnyOfArray(kPraise)));
+  EXPECT_EQ(Preferences::GetString("zUnaBody"), wished);
+
+  PlayDressUp(*this);
+  EXPECT_THAT(lines(), IsSupersetOf({"zb-36", "zb-37", "zb-54"}));
+  EXPECT_EQ(TimesHeard("zb-37"), 2);
+  EXPECT_EQ(Preferences::GetInt("Scene8"), 1);
+  for (const auto& [type, member] :
+       {std::pair{"zUna", &kFamily[0]}, {"marvik", &kFamily[1]}, {"mama", &kFamily[2]}, {"pApa", &kFamily[3]}}) {
+    EXPECT_THAT(Preferences::GetString(fmt::format("{}Body", type)), testing::StartsWith("Body_" + member->clothes));
+    EXPECT_THAT(Preferences::GetString(fmt::format("{}Head", type)), testing::StartsWith("Head_" + member->clothes));
+  }
+}
+
+TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }
+
+}  // namespace
