@@ -1,3 +1,6 @@
+#include "game/scenes/scene7/dress_up.h"
+
+#include "engine/graphics/sprite_view.h"
 #include "engine/storage/preferences.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
@@ -58,8 +61,9 @@ bool AnyInView(const Player& player, const Member& who, bool dress) {
 }
 
 // Puts a garment on the one at the spot: open its panel, then bring it over.
+// With no garment named, it only opens the panel.
 void PutOn(Player& player, const Member& who, const std::string& garment, bool dress) {
-  if (player.IsTarget(garment) && player.IsTarget(who.object)) {
+  if (!garment.empty() && player.IsTarget(garment) && player.IsTarget(who.object)) {
     player.Bring(garment, who.object);
     player.RunSeconds(0.3f);
   } else if (!AnyInView(player, who, dress) && player.IsTarget(dress ? "ButtonDress" : "ButtonHats")) {
@@ -121,6 +125,82 @@ TEST_P(DressUpTest, TheChildChangesItsMindAboutADressAndTheFamilyWearsTheClothes
     EXPECT_THAT(Preferences::GetString(fmt::format("{}Body", type)), testing::StartsWith("Body_" + member->clothes));
     EXPECT_THAT(Preferences::GetString(fmt::format("{}Head", type)), testing::StartsWith("Head_" + member->clothes));
   }
+}
+
+// Whoever is dressed already keeps the clothes, and only the one at the spot takes a garment.
+TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
+  StartAt("Scene6", GetParam());
+  int worn_at_the_end = -1;
+  PlayToMap("Scene6", [&] {
+    if (worn_at_the_end < 0 && TimesHeard("zb-54") > 0) {
+      worn_at_the_end = 0;
+      for (const Member& who : kFamily) {
+        const Ref<SceneObject> body = RequireObject(who.object)->FindBelow("Entity_body");
+        const Ref<SceneObject> head = RequireObject(who.object)->FindBelow("Entity_head");
+        const auto own = [&](const Ref<SceneObject>& slot, const char* part) {
+          const auto worn = slot->GetAllBelow<Entity>();
+          return worn.size() == 1 && worn[0]->name().starts_with(fmt::format("{}_{}_", part, who.clothes));
+        };
+        worn_at_the_end += own(body, "Body") + own(head, "Head");
+      }
+      Shot(fmt::format("dress-up-dressed-{}", GetParam().width));
+    }
+    DressAsWished(*this);
+  });
+  EXPECT_EQ(worn_at_the_end, 8);
+}
+
+using DressingSpotTest = Player;
+
+// A second dress that comes while the first still glides on sends the first home; the girl is never without a dress
+// or in two, and the one sent home can be taken again.
+TEST_F(DressingSpotTest, ADressReplacedWhileItGlidesGoesHome) {
+  StartAt("Scene6", {.control = Control::Taps});
+  WaitForScene("Scene7");
+  const Member& girl = kFamily[0];
+  const std::string first = Garment(girl, true, girl.dresses[2]), second = Garment(girl, true, girl.dresses[3]);
+  WaitFor("the dresses", [&] {
+    PutOn(*this, girl, "", true);
+    return IsTarget(first) && IsTarget(second);
+  });
+  const Ref<SceneObject> hanger = RequireObject(first)->parent();
+  Tap(first);
+  RunFrames(4);
+  Tap(second);
+  RunSeconds(3);
+  const Ref<SceneObject> body = RequireObject("Zuna")->FindBelow("Entity_body");
+  ASSERT_EQ(body->GetAllBelow<Entity>().size(), 1u);
+  EXPECT_EQ(body->GetAllBelow<Entity>()[0]->name(), second);
+  EXPECT_EQ(RequireObject(first)->parent(), hanger);
+  // The placing closed the panel.
+  PutOn(*this, girl, "", true);
+  EXPECT_TRUE(IsTarget(first));
+  EXPECT_EQ(RequireObject("Zuna")->FindBelow("a_0006")->Get<SpriteView>()->color().a, 0);
+
+  // The first one, tapped again, replaces the second in its turn.
+  Tap(first);
+  RunSeconds(3);
+  ASSERT_EQ(body->GetAllBelow<Entity>().size(), 1u);
+  EXPECT_EQ(body->GetAllBelow<Entity>()[0]->name(), first);
+  EXPECT_EQ(Preferences::GetString("zUnaBody"), first);
+}
+
+// In drag control a garment let go over somebody who waits is turned down gently and flies home.
+TEST_F(DressingSpotTest, OnlyTheOneAtTheDressingSpotTakesAGarment) {
+  StartAt("Scene6");
+  WaitForScene("Scene7");
+  const Member& girl = kFamily[0];
+  const std::string dress = Garment(girl, true, girl.dresses[0]);
+  WaitFor("a dress", [&] {
+    PutOn(*this, girl, "", true);
+    return IsTarget(dress) && IsTarget("Marvik");
+  });
+  WaitForSilence();
+  Drag(dress, "Marvik");
+  RunSeconds(3);
+  EXPECT_THAT(lines(), Contains(AnyOfArray(Scene7::kWrongLines)));
+  EXPECT_TRUE(RequireObject("Marvik")->FindBelow("Entity_body")->GetAllBelow<Entity>().empty());
+  EXPECT_TRUE(IsTarget(dress)) << "back on its hanger";
 }
 
 TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }
