@@ -1,5 +1,7 @@
 #include "game/scenes/scene7/dress_up.h"
 
+#include <set>
+
 #include "engine/graphics/sprite_view.h"
 #include "engine/storage/preferences.h"
 #include "play/levels.h"
@@ -130,8 +132,21 @@ TEST_P(DressUpTest, TheChildChangesItsMindAboutADressAndTheFamilyWearsTheClothes
 // Whoever is dressed already keeps the clothes, and only the one at the spot takes a garment.
 TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   StartAt("Scene6", GetParam());
+  RunSeconds(6);
+  Shot(fmt::format("dress-up-room-{}", GetParam().width));
+  // One picture of each moment, when it first comes.
+  std::set<std::string> shot;
+  const auto once = [&](bool now, const std::string& moment) {
+    if (now && shot.insert(moment).second) Shot(fmt::format("dress-up-{}-{}", moment, GetParam().width));
+  };
   int worn_at_the_end = -1;
   PlayToMap("Scene6", [&] {
+    if (const Member* who = InTheCloud(*this)) {
+      once(AnyInView(*this, *who, true), "dresses-" + who->clothes);
+      once(AnyInView(*this, *who, false), "hats-" + who->clothes);
+      once(Wears(*this, *who, Wished(*this, *who, true)) && Wears(*this, *who, Wished(*this, *who, false)),
+           "dressed-" + who->clothes);
+    }
     if (worn_at_the_end < 0 && TimesHeard("zb-54") > 0) {
       worn_at_the_end = 0;
       for (const Member& who : kFamily) {
