@@ -10,6 +10,8 @@ constexpr float kGirlRests = 0.5f, kOthersRest = 1, kEndPause = 1.5f, kBeforePho
 constexpr float kFirstButtonHint = 3, kButtonHintAgain = 5, kPanelHint = 2, kPanelSlides = 1;
 constexpr uint8_t kHintDelay = 10;
 constexpr float kFingerScale = 0.8f;
+// How far beyond the rail's ends a garment still counts as in sight, and how soon the hand looks again.
+constexpr float kHintMargin = 0.4f, kHintWaits = 0.3f;
 const Vec3 kFingerTurn{0, 0, 25};
 constexpr float kHomeSpeed = 5, kHomeWithin = 0.05f;
 constexpr float kWideScreen = 1.7f, kMiddleScreen = 1.5f, kNarrowScreenZoom = 6.5f;
@@ -366,9 +368,21 @@ void Scene7::PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool
   Log::Info("FingerTutorial");
   StopFingerTutorial();
   if (wishOn || !panelOpen || !wish || !marker) return;
+  const bool dress = marker == dressPos;
+  // The rail drifts: each pass of the hand starts again where the garment is then, and while it hangs out of sight
+  // the hand waits for it.
+  const auto again = [this, marker, wish, dress] {
+    PlayFingerTutorial1(marker, wish, dress ? isActiveDressPanel : isActiveHatsPanel, dress ? isHitDress_ : isHitHats_);
+  };
+  const Ref<SceneObject> left = FindObject("BorderPosLeft"), right = FindObject("BorderPosRight");
+  const float x = wish->object().xy().x;
+  if (left && right && (x < left->xy().x - kHintMargin || x > right->xy().x + kHintMargin)) {
+    tween::CallInRealSeconds(this, kHintWaits, {this, again});
+    return;
+  }
   marker->set_position(wish->object().position());
-  fingerTutorial = controlIsHard ? FingerTutorial(Swipe(marker, Directions::Left, 0).SetLoops(Tween::kEndless))
-                                 : FingerTutorial(Tap(marker).SetLoops(Tween::kEndless));
+  fingerTutorial = controlIsHard ? FingerTutorial(Swipe(marker, Directions::Left, 0)) : FingerTutorial(Tap(marker));
+  fingerTutorial.OnComplete({this, again});
   if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
     finger->SetScale(kFingerScale);
     finger->SetEulerAngle(kFingerTurn);
