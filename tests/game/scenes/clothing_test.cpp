@@ -160,6 +160,7 @@ TEST_F(ClothingTest, HandAndLegGarmentsGoToThePawAndBothFeet) {
   const Ref<Entity> shoes = Made(EntityPart::Leg, "Leg_Sneakers", "Zuna");
   Clothes("Zuna")->PlaceCorrectEntityCLOUD(shoes);
   RunSeconds(3);
+  Shot("clothing-hand-and-feet");
 
   EXPECT_TRUE(Wears("Zuna", "Entity_hand", "Hand_Flag"));
   const int held = Slot("Zuna", "Hand_Flag")->Get<SpriteView>()->order();
