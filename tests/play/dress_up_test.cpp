@@ -122,10 +122,28 @@ TEST_P(DressUpTest, TheChildChangesItsMindAboutADressAndTheFamilyWearsTheClothes
   EXPECT_THAT(lines(), IsSupersetOf({"zb-36", "zb-37", "zb-54"}));
   EXPECT_EQ(TimesHeard("zb-37"), 2);
   EXPECT_EQ(Preferences::GetInt("Scene8"), 1);
+  std::vector<std::string> chosen;
   for (const auto& [type, member] :
        {std::pair{"zUna", &kFamily[0]}, {"marvik", &kFamily[1]}, {"mama", &kFamily[2]}, {"pApa", &kFamily[3]}}) {
-    EXPECT_THAT(Preferences::GetString(fmt::format("{}Body", type)), testing::StartsWith("Body_" + member->clothes));
-    EXPECT_THAT(Preferences::GetString(fmt::format("{}Head", type)), testing::StartsWith("Head_" + member->clothes));
+    for (const char* part : {"Body", "Head"}) {
+      chosen.push_back(Preferences::GetString(fmt::format("{}{}", type, part)));
+      EXPECT_THAT(chosen.back(), testing::StartsWith(fmt::format("{}_{}_", part, member->clothes)));
+    }
+  }
+
+  // A later level, after the app has been closed, dresses the family in the same clothes.
+  AddScene(
+      "Later",
+      "objects: [{template: cast/zuna}, {template: cast/marvik}, {template: cast/mother}, {template: cast/father}]");
+  RestartGame("Later");
+  RunFrames();
+  for (const Member& who : kFamily) {
+    EntityPlayer::WearSaved(Require<PlayerController>(who.object), {.hands = false, .legs = false});
+  }
+  RunFrames(2);
+  for (size_t i = 0; i < kFamily.size(); ++i) {
+    EXPECT_TRUE(Wears(*this, kFamily[i], chosen[2 * i])) << kFamily[i].object;
+    EXPECT_TRUE(Wears(*this, kFamily[i], chosen[2 * i + 1])) << kFamily[i].object;
   }
 }
 
