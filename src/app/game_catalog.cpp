@@ -15,6 +15,7 @@
 #include "game/scenes/scene3_lift/components.h"
 #include "game/scenes/scene4/components.h"
 #include "game/scenes/scene5/components.h"
+#include "game/scenes/scene7/components.h"
 #include "game/scenes/scene8/components.h"
 #include "game/scenes/scene9/components.h"
 #include "game/shell/components.h"
@@ -43,6 +44,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterScene5(catalog);
   RegisterCarTrip(catalog);
   RegisterScene8(catalog);
+  RegisterDressUp(catalog);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 namespace engine {
 class Animator;
 }
+class EntityPlayer;
 
 // The body part that a garment covers. The names end the keys of the saved clothes and name the garments' folders.
 enum class EntityPart { Head, Body, Leg, Hand };
@@ -46,6 +47,12 @@ class Entity final : public Component {
   // The dress-up game calls these as it lights and unlights the wished garments. They change nothing.
   void TurnONBloom() {}
   void TurnOFFBloom() {}
+
+  // How it sits on that wearer, by the type of its character: a scale, the slot's offset and a turn in degrees.
+  // Any wearer but the four of the family gets 1 and no offset. Defined with the clothing.
+  float GetTargetScaleKoef(const EntityPlayer& wearer) const;
+  Vec2 GetTargetDeltaPos(const EntityPlayer& wearer) const;
+  Vec3 GetTargetDeltaRotation(const EntityPlayer& wearer) const;
 
   void OnCreated() override;
 };

@@ -1,0 +1,241 @@
+#include "game/scenes/scene7/dress_up.h"
+
+#include <set>
+
+#include "engine/graphics/sprite_view.h"
+#include "engine/storage/preferences.h"
+#include "play/levels.h"
+#include "play/random_tapper.h"
+
+namespace {
+
+using testing::AnyOfArray;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+const std::vector<std::string> kPraise{"zb-41", "zb-42", "zb-43", "zb-44", "zb-45", "zb-46", "zb-47"};
+
+// A family member at the dressing spot, and what its clothes are called.
+struct Member {
+  std::string object, clothes;
+  std::vector<std::string> dresses, hats;
+};
+const std::array<Member, 4> kFamily{{
+    {"Zuna", "Zuna", {"Flowers", "Sailor", "Hero", "Party", "Tropical"}, {"SunHat", "Cap", "Party", "Crown", "Bunny"}},
+    {"Marvik",
+     "Marvik",
+     {"Tropical", "Sailor", "Hero", "Party", "Flowers"},
+     {"Cap", "SunHat", "Party", "Crown", "TopHat"}},
+    {"Brulo_mama",
+     "Mama",
+     {"Flowers", "Sailor", "Hero", "Party", "Tropical"},
+     {"SunHat", "TopHat", "Party", "Crown", "Bunny"}},
+    {"Brulo_papa",
+     "Papa",
+     {"Tropical", "Sailor", "Hero", "Party", "Flowers"},
+     {"TopHat", "Cap", "SunHat", "Party", "Crown"}},
+}};
+
+std::string Garment(const Member& who, bool dress, const std::string& style) {
+  return fmt::format("{}_{}_{}", dress ? "Body" : "Head", who.clothes, style);
+}
+
+// Whom the open cloud shows, and what it wears there.
+const Member* InTheCloud(const Player& player) {
+  for (const Member& who : kFamily) {
+    if (player.Sees("Cloud" + who.object)) return &who;
+  }
+  return nullptr;
+}
+std::string Wished(const Player& player, const Member& who, bool dress) {
+  for (const std::string& style : dress ? who.dresses : who.hats) {
+    const std::string name = Garment(who, dress, style);
+    if (player.Sees(fmt::format("Cloud{}/{}", who.object, name))) return name;
+  }
+  return {};
+}
+bool Wears(const Player& player, const Member& who, const std::string& garment) {
+  return player.Sees(fmt::format("{}/{}", who.object, garment));
+}
+bool AnyInView(const Player& player, const Member& who, bool dress) {
+  return std::ranges::any_of(dress ? who.dresses : who.hats,
+                             [&](const std::string& style) { return player.IsTarget(Garment(who, dress, style)); });
+}
+
+// Puts a garment on the one at the spot: open its panel, then bring it over.
+// With no garment named, it only opens the panel.
+void PutOn(Player& player, const Member& who, const std::string& garment, bool dress) {
+  if (!garment.empty() && player.IsTarget(garment) && player.IsTarget(who.object)) {
+    player.Bring(garment, who.object);
+    player.RunSeconds(0.3f);
+  } else if (!AnyInView(player, who, dress) && player.IsTarget(dress ? "ButtonDress" : "ButtonHats")) {
+    player.Tap(dress ? "ButtonDress" : "ButtonHats");
+    player.RunSeconds(1.2f);
+  }
+}
+
+// Dresses whoever the cloud shows in what it wishes for.
+void DressAsWished(Player& player) {
+  const Member* who = InTheCloud(player);
+  if (!who) return;
+  const std::string dress = Wished(player, *who, true), hat = Wished(player, *who, false);
+  if (dress.empty() || hat.empty()) return;
+  if (!Wears(player, *who, dress)) {
+    PutOn(player, *who, dress, true);
+  } else if (!Wears(player, *who, hat)) {
+    PutOn(player, *who, hat, false);
+  }
+}
+
+}  // namespace
+
+void PlayDressUp(Player& player) {
+  player.PlayToMap("Scene6", [&] { DressAsWished(player); });
+}
+
+namespace {
+
+using DressUpTest = PlayerInEachWay;
+INSTANTIATE_TEST_SUITE_P(, DressUpTest, testing::ValuesIn(kWaysToPlay));
+
+TEST_P(DressUpTest, TheChildChangesItsMindAboutADressAndTheFamilyWearsTheClothesAgainAfterARestart) {
+  StartAt("Scene6", GetParam());
+  WaitForScene("Scene7");
+  WaitFor("the girl's wish", [this] { return InTheCloud(*this) && !Wished(*this, kFamily[0], true).empty(); });
+  const Member& girl = kFamily[0];
+  const std::string wished = Wished(*this, girl, true);
+  const std::string other = Garment(girl, true, girl.dresses[0]) == wished ? Garment(girl, true, girl.dresses[1])
+                                                                           : Garment(girl, true, girl.dresses[0]);
+  WaitFor("another dress", [&] {
+    PutOn(*this, girl, other, true);
+    return Wears(*this, girl, other);
+  });
+  WaitFor("the wished dress", [&] {
+    PutOn(*this, girl, wished, true);
+    return Wears(*this, girl, wished);
+  });
+  EXPECT_FALSE(Wears(*this, girl, other)) << "the first dress went back to its hanger";
+  EXPECT_THAT(lines(), Contains(AnyOfArray(kPraise)));
+  EXPECT_EQ(Preferences::GetString("zUnaBody"), wished);
+
+  PlayDressUp(*this);
+  EXPECT_THAT(lines(), IsSupersetOf({"zb-36", "zb-37", "zb-54"}));
+  EXPECT_EQ(TimesHeard("zb-37"), 2);
+  EXPECT_EQ(Preferences::GetInt("Scene8"), 1);
+  std::vector<std::string> chosen;
+  for (const auto& [type, member] :
+       {std::pair{"zUna", &kFamily[0]}, {"marvik", &kFamily[1]}, {"mama", &kFamily[2]}, {"pApa", &kFamily[3]}}) {
+    for (const char* part : {"Body", "Head"}) {
+      chosen.push_back(Preferences::GetString(fmt::format("{}{}", type, part)));
+      EXPECT_THAT(chosen.back(), testing::StartsWith(fmt::format("{}_{}_", part, member->clothes)));
+    }
+  }
+
+  // A later level, after the app has been closed, dresses the family in the same clothes.
+  AddScene(
+      "Later",
+      "objects: [{template: cast/zuna}, {template: cast/marvik}, {template: cast/mother}, {template: cast/father}]");
+  RestartGame("Later");
+  RunFrames();
+  for (const Member& who : kFamily) {
+    EntityPlayer::WearSaved(Require<PlayerController>(who.object), {.hands = false, .legs = false});
+  }
+  RunFrames(2);
+  for (size_t i = 0; i < kFamily.size(); ++i) {
+    EXPECT_TRUE(Wears(*this, kFamily[i], chosen[2 * i])) << kFamily[i].object;
+    EXPECT_TRUE(Wears(*this, kFamily[i], chosen[2 * i + 1])) << kFamily[i].object;
+  }
+}
+
+// Whoever is dressed already keeps the clothes, and only the one at the spot takes a garment.
+TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
+  StartAt("Scene6", GetParam());
+  RunSeconds(6);
+  Shot(fmt::format("dress-up-room-{}", GetParam().width));
+  // One picture of each moment, when it first comes.
+  std::set<std::string> shot;
+  const auto once = [&](bool now, const std::string& moment) {
+    if (now && shot.insert(moment).second) Shot(fmt::format("dress-up-{}-{}", moment, GetParam().width));
+  };
+  int worn_at_the_end = -1;
+  PlayToMap("Scene6", [&] {
+    if (const Member* who = InTheCloud(*this)) {
+      once(AnyInView(*this, *who, true), "dresses-" + who->clothes);
+      once(AnyInView(*this, *who, false), "hats-" + who->clothes);
+      once(Wears(*this, *who, Wished(*this, *who, true)) && Wears(*this, *who, Wished(*this, *who, false)),
+           "dressed-" + who->clothes);
+    }
+    if (worn_at_the_end < 0 && TimesHeard("zb-54") > 0) {
+      worn_at_the_end = 0;
+      for (const Member& who : kFamily) {
+        const Ref<SceneObject> body = RequireObject(who.object)->FindBelow("Entity_body");
+        const Ref<SceneObject> head = RequireObject(who.object)->FindBelow("Entity_head");
+        const auto own = [&](const Ref<SceneObject>& slot, const char* part) {
+          const auto worn = slot->GetAllBelow<Entity>();
+          return worn.size() == 1 && worn[0]->name().starts_with(fmt::format("{}_{}_", part, who.clothes));
+        };
+        worn_at_the_end += own(body, "Body") + own(head, "Head");
+      }
+      Shot(fmt::format("dress-up-dressed-{}", GetParam().width));
+    }
+    DressAsWished(*this);
+  });
+  EXPECT_EQ(worn_at_the_end, 8);
+}
+
+using DressingSpotTest = Player;
+
+// A second dress that comes while the first still glides on sends the first home; the girl is never without a dress
+// or in two, and the one sent home can be taken again.
+TEST_F(DressingSpotTest, ADressReplacedWhileItGlidesGoesHome) {
+  StartAt("Scene6", {.control = Control::Taps});
+  WaitForScene("Scene7");
+  const Member& girl = kFamily[0];
+  const std::string first = Garment(girl, true, girl.dresses[2]), second = Garment(girl, true, girl.dresses[3]);
+  WaitFor("the dresses", [&] {
+    PutOn(*this, girl, "", true);
+    return IsTarget(first) && IsTarget(second);
+  });
+  const Ref<SceneObject> hanger = RequireObject(first)->parent();
+  Tap(first);
+  RunFrames(4);
+  Tap(second);
+  RunSeconds(3);
+  const Ref<SceneObject> body = RequireObject("Zuna")->FindBelow("Entity_body");
+  ASSERT_EQ(body->GetAllBelow<Entity>().size(), 1u);
+  EXPECT_EQ(body->GetAllBelow<Entity>()[0]->name(), second);
+  EXPECT_EQ(RequireObject(first)->parent(), hanger);
+  // The placing closed the panel.
+  PutOn(*this, girl, "", true);
+  EXPECT_TRUE(IsTarget(first));
+  EXPECT_EQ(RequireObject("Zuna")->FindBelow("a_0006")->Get<SpriteView>()->color().a, 0);
+
+  // The first one, tapped again, replaces the second in its turn.
+  Tap(first);
+  RunSeconds(3);
+  ASSERT_EQ(body->GetAllBelow<Entity>().size(), 1u);
+  EXPECT_EQ(body->GetAllBelow<Entity>()[0]->name(), first);
+  EXPECT_EQ(Preferences::GetString("zUnaBody"), first);
+}
+
+// In drag control a garment let go over somebody who waits is turned down gently and flies home.
+TEST_F(DressingSpotTest, OnlyTheOneAtTheDressingSpotTakesAGarment) {
+  StartAt("Scene6");
+  WaitForScene("Scene7");
+  const Member& girl = kFamily[0];
+  const std::string dress = Garment(girl, true, girl.dresses[0]);
+  WaitFor("a dress", [&] {
+    PutOn(*this, girl, "", true);
+    return IsTarget(dress) && IsTarget("Marvik");
+  });
+  WaitForSilence();
+  Drag(dress, "Marvik");
+  RunSeconds(3);
+  EXPECT_THAT(lines(), Contains(AnyOfArray(Scene7::kWrongLines)));
+  EXPECT_TRUE(RequireObject("Marvik")->FindBelow("Entity_body")->GetAllBelow<Entity>().empty());
+  EXPECT_TRUE(IsTarget(dress)) << "back on its hanger";
+}
+
+TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }
+
+}  // namespace
