@@ -3,7 +3,7 @@
 #include "engine/graphics/particles.h"
 #include "engine/ui/ui_slider.h"
 #include "game/prelude.h"
-#include "game/scenes/scene9/saved_clothes.h"
+#include "game/scenes/clothing/clothing.h"
 #include "game/toolkit/cleaning/cleaning.h"
 #include "game/toolkit/cleaning/mask_camera.h"
 
@@ -53,7 +53,7 @@ void Scene11::OnCreated() {
 void Scene11::OnFirstFrame() {
   progress_bar->object().set_active(false);
   progress_bar->set_range(0, kBarFull);
-  WearSavedClothes(marvikController, {.hands = false});
+  EntityPlayer::WearSaved(marvikController, {.hands = false});
   if (const Ref<SpriteView> cover = dust->Get<SpriteView>()) cover->set_alpha(1);
   Start(Process());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/event_system.h"
 #include "framework/ui/pause_manager.h"
+#include "game/scenes/clothing/clothing.h"
 #include "game/scenes/scene8/difficulty_panel.h"
 #include "game/toolkit/animator_events.h"
 
@@ -102,10 +103,13 @@ void Scene8::InitLayers() {
   StaticParams::SetLayer(Helpers::Find("Food_Menu_book"), "up2");
 }
 
-// The family wears what was chosen for it in the room: the father all but his hands, the others everything. This is
-// the one place to put the clothing on, once the clothing component is in the build:
-//   father: EntityPlayer::LoadPlayerEntity(body, head, legs); girl, mother, boy: all four parts.
-void Scene8::DressFamily() {}
+// The family wears what was chosen for it in the room: the father all but his hands, the others everything.
+void Scene8::DressFamily() {
+  EntityPlayer::WearSaved(papaController, {.hands = false});
+  for (const Ref<PlayerController>& member : {zunaController, mamaController, marvikController}) {
+    EntityPlayer::WearSaved(member);
+  }
+}
 
 Steps Scene8::Process() {
   co_await Seconds(1.2f);

@@ -3,8 +3,8 @@
 #include "engine/graphics/world_text.h"
 #include "engine/physics/water.h"
 #include "game/prelude.h"
+#include "game/scenes/clothing/clothing.h"
 #include "game/scenes/scene9/podium.h"
-#include "game/scenes/scene9/saved_clothes.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void Scene10::OnFirstFrame() {
   finger = fingerObject->Get<Animator>();
   fingerObject->set_active(false);
   for (const Ref<PlayerController>& member : family())
-    WearSavedClothes(member, {.head = false, .hands = false, .legs = false});
+    EntityPlayer::WearSaved(member, {.head = false, .hands = false, .legs = false});
 }
 
 void Scene10::OnFrame() {

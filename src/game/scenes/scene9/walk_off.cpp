@@ -1,7 +1,7 @@
 #include "game/scenes/scene9/walk_off.h"
 
 #include "game/prelude.h"
-#include "game/scenes/scene9/saved_clothes.h"
+#include "game/scenes/clothing/clothing.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void Scene9::OnCreated() { FindFamily(); }
 
 void Scene9::OnFirstFrame() {
   SortFamily({.girl = 40, .boy = 20, .mother = 20, .father = 40});
-  for (const Ref<PlayerController>& member : family()) WearSavedClothes(member, {});
+  for (const Ref<PlayerController>& member : family()) EntityPlayer::WearSaved(member, {});
   Start(Process());
 }
 
