@@ -13,6 +13,9 @@
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
+#include "services/analytics/components.h"
+#include "services/links/components.h"
+#include "services/notifications/components.h"
 
 namespace app {
 
@@ -26,6 +29,9 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterToolkit(catalog);
   RegisterScene1(catalog);
   Zuv::ADS::RegisterAds(catalog);
+  Zuv::AnalyticsLog::RegisterAnalytics(catalog);
+  Zuv::RegisterLinks(catalog);
+  Zuv::RegisterNotifications(catalog);
   RegisterTaxiFare(catalog);
   RegisterScene3Lift(catalog);
   RegisterScene5(catalog);
