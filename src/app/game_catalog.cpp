@@ -16,6 +16,7 @@
 #include "services/analytics/components.h"
 #include "services/links/components.h"
 #include "services/notifications/components.h"
+#include "services/qa/components.h"
 #include "services/rate_me/components.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   Zuv::RegisterLinks(catalog);
   Zuv::RegisterNotifications(catalog);
   RateMePlugin::RegisterRateMe(catalog);
+  Zuv::RegisterQa(catalog);
   RegisterTaxiFare(catalog);
   RegisterScene3Lift(catalog);
   RegisterScene5(catalog);
