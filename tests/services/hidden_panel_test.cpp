@@ -121,3 +121,41 @@ TEST_F(HiddenPanelTest, TheOverlayCountsErrorsButKeepsOnlyTheNewestText) {
 }
 
 }  // namespace
+
+namespace {
+
+class HiddenPanelScreensTest : public HiddenPanelTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HiddenPanelScreensTest, EveryControlOfTheWindowAndTheOverlayIsInView) {
+  const auto [width, height] = GetParam();
+  host().settings().width = width;
+  host().settings().height = height;
+  const std::string size = fmt::format("{}x{}", width, height);
+  Start();
+  TapSpot(6);
+  Shot("qa-access-" + size);
+  EnterCode("8253");
+  Shot("qa-window-" + size);
+  const Json targets = Drive("targets")["targets"];
+  EXPECT_GE(targets.items().size(), 18u);
+  for (const Json& target : targets.items()) {
+    SCOPED_TRACE(target["name"].AsString());
+    const Json& box = target["box"];
+    EXPECT_GE(box.items()[0].AsNumber(), 0);
+    EXPECT_LE(box.items()[0].AsNumber() + box.items()[2].AsNumber(), width + 0.5);
+    EXPECT_GE(box.items()[1].AsNumber(), 0);
+    EXPECT_LE(box.items()[1].AsNumber() + box.items()[3].AsNumber(), height + 0.5);
+  }
+  Tap("Test Helper");
+  Log::Error("A test error for the overlay");
+  TakeErrors();
+  Tap("Close");
+  ASSERT_TRUE(RunUntilScene("Quiet", 3));
+  RunSeconds(1.5f);
+  Shot("qa-overlay-" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HiddenPanelScreensTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1560, 720}));
+
+}  // namespace
