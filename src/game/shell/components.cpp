@@ -2,6 +2,7 @@
 
 #include "game/shell/banner_controller_on_panel.h"
 #include "game/shell/level_buttons.h"
+#include "game/shell/main_menu_controller.h"
 #include "game/shell/player_controller.h"
 #include "game/shell/scale_animations.h"
 #include "game/shell/sfx.h"
@@ -9,5 +10,6 @@
 
 void RegisterShell(Catalog& catalog) {
   catalog.Add<SFX, PlayerController, ButtonsIfnGame, BannerControllerOnPanel, ButtonAnimation, PanelAnimation>();
+  catalog.Add<MenuWay, MainMenuController>();
   catalog.after_first_scene.push_back(&SoundMusicController::Init);
 }
