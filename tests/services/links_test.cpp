@@ -20,6 +20,7 @@ objects:
       - name: Terms
         rect: {at: [400, 0], size: 200}
         components: {UiImage: {}, OpenPolicyURL: {openTermsOfUse: true}}
+      - {template: scenes/common/policy-links, rect: {at: [0, -300], size: [420, 200]}}
 )";
 
 class LinksTest : public GameTest {
@@ -47,6 +48,14 @@ TEST_F(LinksTest, OnAndroidEachLinkOpensItsPage) {
               ElementsAre("https://brulo.example/site", "https://brulo.example/policy", "https://brulo.example/terms"));
 }
 
+TEST_F(LinksTest, TheSettingsPanelsLinksOpenThePolicyAndTheTerms) {
+  Start(Platform::Android);
+  Shot("policy-links");
+  Tap("PrivacyPolicy");
+  Tap("TermsOfUse");
+  EXPECT_THAT(host().opened_links(), ElementsAre("https://brulo.example/policy", "https://brulo.example/terms"));
+}
+
 TEST_F(LinksTest, OnIosTheOverrideOpensAndAMissingPageHidesItsLink) {
   Start(Platform::Ios);
   EXPECT_FALSE(Shown("Terms"));
@@ -59,6 +68,7 @@ TEST_F(LinksTest, OnTheDesktopNoLinkShows) {
   EXPECT_FALSE(Shown("Site"));
   EXPECT_FALSE(Shown("Policy"));
   EXPECT_FALSE(Shown("Terms"));
+  EXPECT_FALSE(Shown("PrivacyPolicy"));
 }
 
 }  // namespace
