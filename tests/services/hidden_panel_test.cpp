@@ -102,6 +102,21 @@ TEST_F(HiddenPanelTest, ARewardedVideoWatchedToItsEndIsReportedAndTheWindowComes
   ASSERT_TRUE(RunUntilScene("Quiet", 3));
 }
 
+TEST_F(HiddenPanelTest, TheBannerMovesBetweenTheCornersAndTheDataCanBeCleared) {
+  Start();
+  Preferences::SetInt("Scene3", 1);
+  TapSpot(6);
+  EnterCode("8253");
+  Tap("Ad Left");
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomLeft);
+  Tap("Ad Bot|Top");
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::TopLeft);
+  Tap("Ad Right");
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::TopRight);
+  Tap("Clear data");
+  EXPECT_FALSE(Preferences::Has("Scene3"));
+}
+
 TEST_F(HiddenPanelTest, TheOverlayCountsErrorsButKeepsOnlyTheNewestText) {
   Start();
   const Ref<HiddenInformation::TestHelper> helper = ServiceContainer::AddComponent<HiddenInformation::TestHelper>();

@@ -136,6 +136,42 @@ TEST_F(LastPageAdTest, AnAppPageWithoutItsIconKeepsTheDefaultAndIsKeptForALook) 
   EXPECT_FALSE(Files::Exists(LastPageAd::CachePath()));
 }
 
+// An iPhone, whose store answers with a developer page and a lookup record.
+class IosLastPageAdTest : public LastPageAdTest {
+ protected:
+  IosLastPageAdTest() {
+    host().settings().platform = Platform::Ios;
+    WriteFile(
+        "resources/ProjectSettings.yaml",
+        fmt::format("first_scene_name: Quiet\nios_store_origin: '{0}'\nios_lookup_origin: '{0}'\n", server.address()));
+    WriteFile("resources/iOSAppStoreInfo.json",
+              R"({"trackName": "Brulo Holiday", "trackId": "777", "artistId": "4242"})");
+    server.Serve("/us/developer/id4242", {std::string(20'000, ' ') + server.address("/us/app/sand-castle/id555") +
+                                          " &quot;targetId&quot;:&quot;555&quot;" + std::string(90'000, ' ')});
+  }
+  void Answer(std::string_view track_id) {
+    server.Serve("/us/lookup", {fmt::format(R"({{"results":[{{"trackId":{},"bundleId":"example.zuv.sandcastle",)"
+                                            R"("trackName":"Sand Castle","description":"Build it",)"
+                                            R"("artworkUrl100":"https://img.example/icon.png"}}]}})",
+                                            track_id)});
+  }
+};
+
+TEST_F(IosLastPageAdTest, TheLookupRecordLeadsThroughTheShortLink) {
+  Answer("555");
+  const LastPageAdInfo content = Start();
+  EXPECT_EQ(content.headline, "Sand Castle");
+  EXPECT_EQ(content.destinationURL, "https://555.links.brulo.example/?link=" + server.address("/us/app/id555") +
+                                        "&ibi=example.zuv.sandcastle&isi=555&utm_source=ZuvTargetAd&utm_medium="
+                                        "zuv_lastpage&utm_campaign=777&efr=1");
+  EXPECT_EQ(server.requests().back().target, "/us/lookup?id=555");
+}
+
+TEST_F(IosLastPageAdTest, ARecordWhoseIdIsNotOneKeepsTheDefault) {
+  Answer(R"("555/../x")");
+  EXPECT_EQ(Start().destinationURL, LastPageAd::DefaultContent().destinationURL);
+}
+
 TEST(StorePagesTest, ALargeAppPageIsSearchedOnlyInItsWindow) {
   const std::string inside = AppPage("inside");
   std::string page = std::string(220'000, ' ') + inside;

@@ -92,6 +92,24 @@ TEST_F(RateMeTest, EachWayOutIsCountedAndASecondPoorRatingEndsTheOffers) {
   EXPECT_THAT(host().opened_links(), IsEmpty());
 }
 
+TEST_F(RateMeTest, TheDialogueCanAlsoShowOverAnyScene) {
+  RestartGame("Scene7");
+  RunSeconds(1);
+  std::vector<bool> closed;
+  RateMeModule::OnCloseDialogue() += [&closed](bool positive) { closed.push_back(positive); };
+  ASSERT_TRUE(RateMeModule::ShowDialogue(true, false, false));
+  RunSeconds(0.5f);
+  EXPECT_EQ(TextOf("Prompt"), "Do you like our game? Ask your parents to give it some stars!");
+  Tap("Close");
+  RunFrames(2);
+  EXPECT_FALSE(Drive("find Prompt")["found"]["active"].AsBool());
+  EXPECT_THAT(closed, ElementsAre(false));
+  EXPECT_EQ(Preferences::GetInt("RateMeModule:closed"), 1);
+  EXPECT_EQ(scene(), "Scene7");
+  // Just hidden, so not again unasked for a minute.
+  EXPECT_FALSE(RateMeModule::ShowDialogue(true, false, false));
+}
+
 TEST_F(RateMeTest, OnTheDesktopThereIsNoDialogue) {
   host().settings().platform = Platform::Desktop;
   RestartGame("Scene7");
