@@ -21,6 +21,11 @@
 #include "game/shell/components.h"
 #include "game/toolkit/components.h"
 #include "services/ads/components.h"
+#include "services/analytics/components.h"
+#include "services/links/components.h"
+#include "services/notifications/components.h"
+#include "services/qa/components.h"
+#include "services/rate_me/components.h"
 
 namespace app {
 
@@ -37,6 +42,11 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterBeach(catalog);
   RegisterSandCastle(catalog);
   Zuv::ADS::RegisterAds(catalog);
+  Zuv::AnalyticsLog::RegisterAnalytics(catalog);
+  Zuv::RegisterLinks(catalog);
+  Zuv::RegisterNotifications(catalog);
+  RateMePlugin::RegisterRateMe(catalog);
+  Zuv::RegisterQa(catalog);
   RegisterTaxiFare(catalog);
   RegisterScene3(catalog);
   RegisterScene4(catalog);

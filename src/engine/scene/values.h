@@ -17,6 +17,7 @@ namespace engine {
 
 void ReadValue(bool& value, const Data& data, const Reading&);
 void ReadValue(int& value, const Data& data, const Reading&);
+void ReadValue(std::int64_t& value, const Data& data, const Reading&);
 void ReadValue(float& value, const Data& data, const Reading&);
 void ReadValue(std::string& value, const Data& data, const Reading&);
 void ReadValue(Data& value, const Data& data, const Reading&);

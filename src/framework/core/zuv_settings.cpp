@@ -32,6 +32,16 @@ void ZuvSettingsData::Describe(Schema<ZuvSettingsData>& schema) {
   schema.Field("store_details_url", &ZuvSettingsData::store_details_url);
   schema.Field("ios_store_host", &ZuvSettingsData::ios_store_host);
   schema.Field("ios_short_link_domain", &ZuvSettingsData::ios_short_link_domain);
+  schema.Field("android_store_origin", &ZuvSettingsData::android_store_origin);
+  schema.Field("ios_store_origin", &ZuvSettingsData::ios_store_origin);
+  schema.Field("ios_lookup_origin", &ZuvSettingsData::ios_lookup_origin);
+  schema.Field("publisher_site_url", &ZuvSettingsData::publisher_site_url);
+  schema.Field("publisher_name", &ZuvSettingsData::publisher_name);
+  schema.Field("android_developer_page", &ZuvSettingsData::android_developer_page);
+  schema.Field("ios_developer_page", &ZuvSettingsData::ios_developer_page);
+  schema.Field("publisher_banner_url", &ZuvSettingsData::publisher_banner_url);
+  schema.Field("publisher_icon_url", &ZuvSettingsData::publisher_icon_url);
+  schema.Field("qa_access_code", &ZuvSettingsData::qa_access_code);
   schema.Field("click_btn_sound", &ZuvSettingsData::click_btn_sound);
   schema.Field("audio_controller_debug", &ZuvSettingsData::audio_controller_debug);
   schema.Field("audio_groups", &ZuvSettingsData::audio_groups);

@@ -20,6 +20,21 @@ struct ZuvSettingsData {
   std::string store_details_url = "https://play.store.example/store/apps/details?id=";
   std::string ios_store_host = "apps.store.example";
   std::string ios_short_link_domain = "links.brulo.example";
+  // The web origins of the two stores and of the iOS store's lookup service, for reading their pages.
+  std::string android_store_origin = "https://play.store.example";
+  std::string ios_store_origin = "https://apps.store.example";
+  std::string ios_lookup_origin = "https://lookup.store.example";
+
+  // The publisher: the links of its own, and the page that advertises its apps when no other is known.
+  std::string publisher_site_url = "https://brulo.example";
+  std::string publisher_name = "Brulo Games";
+  std::string android_developer_page = "https://play.store.example/store/apps/dev?id=brulo";
+  std::string ios_developer_page = "https://apps.store.example/us/developer/id0";
+  std::string publisher_banner_url = "https://brulo.example/ads/banner.png";
+  std::string publisher_icon_url = "https://brulo.example/ads/icon.png";
+
+  // What a tester types to open the testers' panel.
+  std::string qa_access_code = "8253";
 
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;

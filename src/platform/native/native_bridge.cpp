@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/slot.h"
+#include "platform/native/local_notifier.h"
 #include "platform/native/local_vibrator.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 struct Classes {
   std::map<std::string, std::shared_ptr<NativeClass>, std::less<>> by_name{
       {LocalVibrator::kClassName, std::make_shared<LocalVibrator>()},
+      {LocalNotifier::kClassName, std::make_shared<LocalNotifier>()},
   };
 };
 

@@ -5,6 +5,7 @@
 #include "framework/core/next_frame_call.h"
 #include "framework/core/service_fade.h"
 #include "services/ads/small_banner_lifecycle.h"
+#include "services/store/last_page_ad.h"
 
 namespace Zuv {
 namespace {
@@ -151,6 +152,7 @@ void AdsManager::CreateManager() {
   }
   Relay(*state->current);
   state->current->return_ads = true;
+  if (enabled != AdTypeFlags::None && !settings.test_mode) LastPageAd::Init();
 
   SetBannerPosition(state->banner_init_position);
   if (GetBannerVisible()) smallBannerLifecycle()->InternalShow();

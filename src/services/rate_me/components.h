@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/catalog.h"
+
+namespace RateMePlugin {
+
+void RegisterRateMe(engine::Catalog& catalog);
+
+}  // namespace RateMePlugin
