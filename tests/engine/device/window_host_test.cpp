@@ -1,6 +1,8 @@
 #include "engine/device/window_host.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <thread>
@@ -27,9 +29,22 @@ class Stopwatch : public Component {
 };
 
 // The real window, on SDL's unseen driver.
-TEST(WindowHostTest, RunsAtMostSixtyFramesASecondAndClampsALongFrame) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+class WindowHostTest : public testing::Test {
+ protected:
+  WindowHostTest() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+  ~WindowHostTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
   const TempFolder data;
+};
+
+double ThreadSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST_F(WindowHostTest, RunsAtMostSixtyFramesASecondAndClampsALongFrame) {
   std::vector<float> deltas;
   double seconds = 0;
   {
@@ -41,13 +56,30 @@ TEST(WindowHostTest, RunsAtMostSixtyFramesASecondAndClampsALongFrame) {
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     deltas = stopwatch->deltas;
   }
-  unsetenv("SDL_VIDEODRIVER");
 
   ASSERT_EQ(deltas.size(), kFrames);
   EXPECT_FLOAT_EQ(deltas[kSlowFrame], 0.1f);
   // Without the slow frame, the others take at least their sixtieth of a second between them.
   EXPECT_GE(seconds - 0.3, (kFrames - 2) / 60.0);
   for (const float delta : deltas) EXPECT_LE(delta, 0.1f);
+}
+
+TEST_F(WindowHostTest, AHiddenWindowRunsNoFramesAndNapsUntilItIsClosed) {
+  WindowHost host({.content_folders = {"content"}, .data_folder = data.path(), .cache_folder = data.path()});
+  App app(host);
+  const Ref<Stopwatch> stopwatch = SceneObject::Create("Stopwatch")->Add<Stopwatch>();
+  // As the desktop would say it, after the window's own news of being shown.
+  SDL_Event hidden{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_HIDDEN}};
+  SDL_PushEvent(&hidden);
+  std::jthread closer([] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  });
+  const double start = ThreadSeconds();
+  host.Run(app);
+  EXPECT_LT(ThreadSeconds() - start, 0.1);
+  EXPECT_TRUE(stopwatch->deltas.empty());
 }
 
 }  // namespace

@@ -168,11 +168,14 @@ TEST_F(StepsTest, DeactivatingTheObjectEndsThemButDisablingTheComponentDoesNot) 
   EXPECT_TRUE(kept.running());
   EXPECT_THAT(diary->notes, ElementsAre(HasSubstr("kept"), HasSubstr("kept"), HasSubstr("kept")));
 
-  host_object->set_active(false);
+  // Also when a parent is switched off.
+  const Ref<SceneObject> room = SceneObject::Create("Room");
+  host_object->set_parent(room);
+  room->set_active(false);
   EXPECT_FALSE(kept.running());
   diary->notes.clear();
   RunFrames(2);
-  host_object->set_active(true);
+  room->set_active(true);
   RunFrames(2);
   EXPECT_THAT(StepNotes(), testing::IsEmpty());
   // And one cannot start on an inactive object.
