@@ -21,9 +21,12 @@ class Busybody : public Component {
  public:
   void OnCreated() override { Start(Fidget()); }
 
+  static inline int steps_taken = 0;
+
  private:
   Steps Fidget() {
     for (;;) {
+      ++steps_taken;
       co_await Seconds(Random::Float(0.1f, 0.3f));
       const double until = Time::now() + 0.3;
       co_await While([until] { return Time::now() < until; });
@@ -84,8 +87,14 @@ void FrameLogic(benchmark::State& state) {
     if (i < 50) prop.Add<Busybody>();
   }
   while (CountObjects() < 600) Workbench::AddProp();
+  Busybody::steps_taken = 0;
   for (auto _ : state) bench.Step();
+  // Evidence that the work was done: every rig has played, the tweens are alive, the sequences went round.
   state.counters["objects"] = CountObjects();
+  state.counters["rigs_played"] = static_cast<double>(std::ranges::count_if(
+      FindComponents<Animator>(), [](const Ref<Animator>& rig) { return rig->rounds_played() > 0; }));
+  state.counters["tweens"] = static_cast<double>(tween::All().size());
+  state.counters["rounds"] = Busybody::steps_taken;
 }
 BENCHMARK(FrameLogic)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -136,6 +136,22 @@ TEST_F(TweenTest, PathsAreTravelledEvenlyThroughTheirPoints) {
   EXPECT_EQ(Path({{1, 1, 0}, {1, 1, 0}}, PathType::CatmullRom, 5).At(0.5f), Vec3(1, 1, 0));
 }
 
+TEST_F(TweenTest, AColourPassesThroughTheMiddleAndLandsExactly) {
+  const Ref<SpriteView> view = ball->Add<SpriteView>();
+  view->set_color({1, 0, 0, 1});
+  tween::Tint(view, {0, 0, 1, 0.5f}, 1).SetEase(Ease::Linear);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(view->color().r, 0.5f, 0.02f);
+  EXPECT_NEAR(view->color().b, 0.5f, 0.02f);
+  EXPECT_NEAR(view->color().a, 0.75f, 0.02f);
+  RunSeconds(0.6f);
+  EXPECT_EQ(view->color(), (Color{0, 0, 1, 0.5f}));
+
+  tween::Fade(view, 1, 0.4f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(view->color(), (Color{0, 0, 1, 1}));
+}
+
 TEST_F(TweenTest, AJumpHopsToItsTargetAndATurnGoesTheShortWay) {
   tween::Jump(ball, {6, 0, 0}, 1, 3, 1.2f);
   tween::Rotate(ball, {0, 0, 340}, 0.4f).SetEase([](float time, float duration) { return time / duration; });

@@ -1,6 +1,7 @@
 #include "engine/device/device.h"
 
 #include "engine/device/screen.h"
+#include "engine/device/web_request.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
@@ -18,6 +19,43 @@ TEST_F(DeviceTest, OnlyWebAndMarketLinksOpen) {
   EXPECT_TRUE(Device::OpenLink("https://a.example/?b=1&c=$(d)"));
   EXPECT_TRUE(Device::OpenLink("market://details?id=x"));
   EXPECT_THAT(host().opened_links(), ElementsAre("https://a.example/?b=1&c=$(d)", "market://details?id=x"));
+}
+
+TEST_F(DeviceTest, ItsFactsComeFromTheHostAndTheDesktopHasNoNetwork) {
+  using enum Platform;
+  using enum Reachability;
+  const struct {
+    Platform platform;
+    Reachability host, seen;
+    bool mobile, editor;
+  } cases[] = {{Desktop, LocalNetwork, None, false, false},
+               {Android, CarrierData, CarrierData, true, false},
+               {Ios, None, None, true, false},
+               {Editor, LocalNetwork, LocalNetwork, false, true}};
+  for (const auto& each : cases) {
+    host().settings().platform = each.platform;
+    host().set_reachability(each.host);
+    EXPECT_EQ(Device::platform(), each.platform);
+    EXPECT_EQ(Device::reachability(), each.seen) << EnumName(each.platform);
+    EXPECT_EQ(Device::is_mobile(), each.mobile) << EnumName(each.platform);
+    EXPECT_EQ(Device::is_editor(), each.editor) << EnumName(each.platform);
+    if (each.seen == None) {
+      const WebRequest request("https://127.0.0.1:1/");
+      EXPECT_TRUE(request.done() && request.failed()) << EnumName(each.platform);
+    }
+  }
+
+  Screen::set_sleep_timeout(Screen::kNeverSleep);
+  EXPECT_TRUE(host().screen_kept_awake());
+  Screen::set_sleep_timeout(30);
+  EXPECT_EQ(Screen::sleep_timeout(), 30);
+  EXPECT_FALSE(host().screen_kept_awake());
+
+  EXPECT_FALSE(Device::quit_requested());
+  Device::Quit();
+  EXPECT_TRUE(Device::quit_requested());
+  RestartApp();
+  EXPECT_FALSE(Device::quit_requested());
 }
 
 TEST_F(DeviceTest, TheLanguageFollowsTheLocale) {
