@@ -278,7 +278,7 @@ TEST_P(MenusInEachWay, EveryTargetIsInViewAndLargeEnoughForAFinger) {
   TapWhenReady("Older");
   WaitForScene("MainMenu");
   WaitForTarget("ButtonPause");
-  EXPECT_THAT((std::vector<std::string>{"Scene_1", "Scene_2", "Scene_3", "Scene_5", "ButtonBack"}),
+  EXPECT_THAT((std::vector<std::string>{"Scene_1", "Scene_2", "Scene_3", "Scene_5", "ButtonBack", "ToyCar"}),
               testing::Each(testing::Truly([this](const std::string& name) { return IsTarget(name); })));
   ExpectEveryTargetFitsAFinger("the map");
   Tap("ButtonPause");
