@@ -238,6 +238,7 @@ TEST_F(Menus, TheLastPhotoEndsTheGameWithTheFamilysPicture) {
   FinishLevel("Scene12", "Scene11");
   RunSeconds(1.2f);
   EXPECT_FALSE(IsTarget("ButtonBack"));
+  EXPECT_FALSE(Sees("ToyCar"));  // Nothing leads away from the family's photo.
   WaitFor("the family's photo", [this] { return Sees("SplashPhoto"); }, 20);
   Shot("final-photo");
   EXPECT_FALSE(SeesHint());
