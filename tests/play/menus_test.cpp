@@ -238,6 +238,7 @@ TEST_F(Menus, TheLastPhotoEndsTheGameWithTheFamilysPicture) {
   FinishLevel("Scene12", "Scene11");
   RunSeconds(1.2f);
   EXPECT_FALSE(IsTarget("ButtonBack"));
+  EXPECT_FALSE(Sees("ToyCar"));  // Nothing leads away from the family's photo.
   WaitFor("the family's photo", [this] { return Sees("SplashPhoto"); }, 20);
   Shot("final-photo");
   EXPECT_FALSE(SeesHint());
@@ -278,7 +279,7 @@ TEST_P(MenusInEachWay, EveryTargetIsInViewAndLargeEnoughForAFinger) {
   TapWhenReady("Older");
   WaitForScene("MainMenu");
   WaitForTarget("ButtonPause");
-  EXPECT_THAT((std::vector<std::string>{"Scene_1", "Scene_2", "Scene_3", "Scene_5", "ButtonBack"}),
+  EXPECT_THAT((std::vector<std::string>{"Scene_1", "Scene_2", "Scene_3", "Scene_5", "ButtonBack", "ToyCar"}),
               testing::Each(testing::Truly([this](const std::string& name) { return IsTarget(name); })));
   ExpectEveryTargetFitsAFinger("the map");
   Tap("ButtonPause");

@@ -96,6 +96,7 @@ void MenuSceneController::Describe(Schema<MenuSceneController>& schema) {
   schema.Field("SettingsOverflowHolder", &MenuSceneController::SettingsOverflowHolder);
   schema.Field("finger", &MenuSceneController::finger).Required();
   schema.Field("btnPause", &MenuSceneController::btnPause);
+  schema.Field("toyCar", &MenuSceneController::toyCar);
   schema.Field("zunaController", &MenuSceneController::zunaController).Required();
   schema.Field("marvikController", &MenuSceneController::marvikController).Required();
   schema.Field("mamaController", &MenuSceneController::mamaController).Required();
@@ -342,6 +343,7 @@ Steps MenuSceneController::SetSceneReturn() {
   Log::Info("sScenePhotoName {}", name);
   if (name == kLastLevel) {
     btnBack->object().set_active(false);
+    if (toyCar) toyCar->set_active(false);
     Zuv::AdsManager::HideSmallBanner();
     Start(FinalEffect());
   }

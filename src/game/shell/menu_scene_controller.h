@@ -86,6 +86,8 @@ class MenuSceneController final : public Component {
   Ref<UiButton> btnBack;
   Ref<Animator> animBook_Menu, animFoto;
   Ref<SceneObject> SettingsOverflowHolder, finger, btnPause;
+  // The toy car that opens the car trip: like the way back, it goes while the family gathers for the last photo.
+  Ref<SceneObject> toyCar;
   std::vector<Ref<SceneObject>> mas_sceneButtons;
   Ref<Camera> curCamera;
   Ref<PlayerController> zunaController, marvikController, mamaController, papaController;
