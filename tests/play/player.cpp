@@ -25,11 +25,15 @@ std::ostream& operator<<(std::ostream& out, const Playing& playing) {
   return out << fmt::format("{} {} {}x{}", EnumName(playing.control), playing.locale, playing.width, playing.height);
 }
 
-void Player::StartAt(std::string_view level, const Playing& playing) {
+void Player::StartFresh(const Playing& playing) {
   host().settings().locale = playing.locale;
   host().settings().seed = playing.seed;
   host().ResizeWindow(playing.width, playing.height);
   RestartApp();
+}
+
+void Player::StartAt(std::string_view level, const Playing& playing) {
+  StartFresh(playing);
   Preferences::SetInt("controlIsHard", playing.control == Control::Taps ? 1 : 0);
   if (std::ranges::count(kLevels, level) > 0) {
     for (const std::string_view earlier : kLevels) {

@@ -24,6 +24,8 @@ class Player : public GameTest {
  public:
   using Condition = std::function<bool()>;
 
+  // With no preferences, in that language and on that screen. No frame has run yet, and the game is not started.
+  void StartFresh(const Playing& playing);
   // With the levels before it passed. No frame has run yet.
   void StartAt(std::string_view level, const Playing& playing = {});
   // An empty scene for each level, and for the map, that is not built yet, so that going there can be seen.
