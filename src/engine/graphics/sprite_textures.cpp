@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/drawing.h"
+#include "engine/graphics/quality.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,11 @@ void SpriteTextures::BeginFrame(Vec2 size, bool live) {
   ++frame_;
   live_ = live;
   budget_ = std::max(kMinBudget, Bytes(size) * static_cast<size_t>(kBudgetInScreens));
+  if (const int redraws = Quality::redraws(); redraws != redraws_) {
+    // The sheets at the old level stand in while the new ones are made, and then go as any unused sheet goes.
+    redraws_ = redraws;
+    for (auto& [source, entry] : entries_) entry.fineness = Quality::raster_scale();
+  }
   if (bytes_ > budget_) DropOldest();
 }
 
@@ -76,13 +82,17 @@ void SpriteTextures::Clear() {
 
 SpriteTextures::Entry& SpriteTextures::EntryFor(const Sprite& sprite) {
   Entry& entry = entries_[&sprite.source()];
-  if (!entry.sprite) entry.sprite = sprite;
+  if (!entry.sprite) {
+    entry.sprite = sprite;
+    entry.fineness = Quality::raster_scale();
+  }
   return entry;
 }
 
 SpriteTextures::Sheet& SpriteTextures::SheetFor(Entry& entry, Vec2 stretch) {
   const Vec2 size = entry.sprite.source().reach.size() * stretch;
   if (size.x * size.y < kSmallSprite * kSmallSprite) stretch *= std::numbers::sqrt2_v<float>;
+  stretch *= entry.fineness;
   const float larger = std::max(stretch.x, stretch.y);
   for (const int axis : {0, 1}) {
     float& along = stretch[axis];

@@ -14,6 +14,7 @@ namespace engine {
 
 // Sprites as textures. A sprite is rasterised at the size at which it is first drawn, and from there in steps of the
 // root of two. Each size is cut into tiles, and only tiles near the view are made, so a drawing may be of any size.
+// The quality level in use when a sprite is first met sets how fine it is made; a redraw of the level remakes them all.
 class SpriteTextures {
  public:
   // A texture and the area of the sprite's own space that it shows.
@@ -55,6 +56,7 @@ class SpriteTextures {
 
   struct Entry {
     Sprite sprite;
+    float fineness = 1;  // The quality level's share of the pixels asked for.
     std::list<Sheet> sheets;
   };
 
@@ -74,6 +76,7 @@ class SpriteTextures {
   RasterQueue queue_;
   size_t bytes_ = 0, budget_ = 0;
   int64_t frame_ = 0;
+  int redraws_ = 0;
   bool live_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/picture.h"
+#include "engine/graphics/quality.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -30,6 +31,14 @@ class CountingPicture : public Picture {
     return sum;
   }
 
+  // The pixels of each texture that the last frame drew, the fewest first.
+  std::vector<size_t> Drawn() const {
+    std::vector<size_t> sizes;
+    for (const Frame::Batch& batch : batches) sizes.push_back(pixels.at(batch.texture));
+    std::ranges::sort(sizes);
+    return sizes;
+  }
+
   int made = 0;
   std::map<TextureId, size_t> pixels;
   std::vector<Frame::Batch> batches;
@@ -39,7 +48,7 @@ class SpriteTexturesTest : public EngineTest {
  protected:
   void Load(std::string_view objects) {
     WriteFile("shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
-      <circle id="disc" r="50"/><rect id="wall" x="-2000" y="-2000" width="40000" height="4000"/></svg>)");
+      <circle id="disc" r="50"/><circle id="dot" r="50"/><rect id="wall" x="-2000" y="-2000" width="40000" height="4000"/></svg>)");
     ASSERT_TRUE(LoadScene(fmt::format(
         "{{drawing: shapes.svg, objects: [{{name: Camera, components: {{Camera: {{}}}}}}, {}]}}", objects)));
   }
@@ -93,6 +102,33 @@ TEST_F(SpriteTexturesTest, InPlayAZoomNeverLeavesAHoleAndEndsSharp) {
     Graphics::Show(picture_);
   }
   EXPECT_GT(picture_.pixels[picture_.batches.at(0).texture], 3 * picture_.pixels[coarse]);
+}
+
+TEST_F(SpriteTexturesTest, AQualityLevelSetsHowFineSpritesAreMadeFromThenOnOrAtOnceWhenRedrawn) {
+  ASSERT_EQ(Quality::name(Quality::level()), "High");
+  Load("{sprite: disc}, {sprite: dot, at: [2, 0], active: false}");
+  Graphics::Capture(picture_);
+  ASSERT_EQ(picture_.Drawn().size(), 1u);
+  const size_t fine = picture_.Drawn()[0];
+  const auto coarse = testing::AllOf(testing::Lt(fine / 3), testing::Gt(fine / 5));
+
+  // What is made already stays, and what comes next is made at the new level.
+  Quality::SetLevel(0, false);
+  Graphics::Capture(picture_);
+  EXPECT_THAT(picture_.Drawn(), testing::ElementsAre(fine));
+  FindObject("dot", Among::All)->set_active(true);
+  Graphics::Capture(picture_);
+  EXPECT_THAT(picture_.Drawn(), testing::ElementsAre(coarse, fine));
+
+  Quality::SetLevel(2, true);
+  Graphics::Capture(picture_);
+  EXPECT_THAT(picture_.Drawn(), testing::ElementsAre(fine, fine));
+  Quality::SetLevel(-3, true);
+  Graphics::Capture(picture_);
+  EXPECT_THAT(picture_.Drawn(), testing::ElementsAre(coarse, coarse));
+  EXPECT_EQ(Quality::level(), 0);
+  Quality::SetLevel(7, false);
+  EXPECT_EQ(Quality::level(), 2);
 }
 
 }  // namespace

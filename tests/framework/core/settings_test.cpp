@@ -1,7 +1,11 @@
+#include "engine/graphics/quality.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/core/application_info.h"
 #include "framework/core/awake_static.h"
 #include "framework/core/const_settings.h"
+#include "framework/core/quality_settings_menu.h"
 #include "framework/core/zuv_settings.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "support/game_test.h"
@@ -16,6 +20,26 @@ using testing::HasSubstr;
 class SettingsTest : public GameTest {
  protected:
   SettingsTest() { AddScene("Quiet", "objects: []"); }
+};
+
+// The shipped quality menu on a canvas of its own.
+class QualityMenuTest : public GameTest {
+ protected:
+  QualityMenuTest() {
+    AddScene(
+        "Menu",
+        "objects: [{components: {Canvas: {}}, children: [{template: scenes/common/quality-menu, active: false}]}]");
+  }
+
+  // Starts with the menu closed, and opens it.
+  void Open(const std::function<void()>& before = [] {}) {
+    RestartGame("Menu");
+    before();
+    FindObject("QualityMenu", Among::All)->set_active(true);
+    RunFrames();
+  }
+  static int Stored() { return Preferences::GetInt(Zuv::QualitySettingsMenu::kLevelPref, -100); }
+  static float Filled() { return Require<UiRect>("QualityFill")->anchors().max.x; }
 };
 
 TEST_F(SettingsTest, TheShippedSettingsStartAtTheAgeChoiceInEnglishOrRussian) {
@@ -88,6 +112,76 @@ TEST_F(SettingsTest, TheStoreLinksFollowThePlatformAndTheAppsOwnRecord) {
   host().settings().platform = Platform::Desktop;
   RestartGame("Quiet");
   EXPECT_EQ(ConstSettings::GetMarketURL("example.zuv.bruloholiday"), "");
+}
+
+TEST_F(QualityMenuTest, TheMenuShowsAndKeepsTheChoiceAndThePictureTurnsToItWhenItCloses) {
+  Preferences::SetInt(QualitySettingsMenu::kLevelPref, 1);
+  Open();
+  const Ref<QualitySettingsMenu> menu = Require<QualitySettingsMenu>("QualityMenu");
+  // The stored level holds at once, without remaking what is drawn already.
+  EXPECT_EQ(Quality::level(), 1);
+  EXPECT_EQ(Quality::redraws(), 0);
+  EXPECT_EQ(menu->levelCount(), 2);
+  EXPECT_EQ(TextOf("QualityName"), "Medium");
+  EXPECT_FLOAT_EQ(Filled(), 0.5f);
+  EXPECT_FLOAT_EQ(Require<UiRect>("QualityFill")->anchors().max.y, 1);
+
+  struct Step {
+    const char* button;
+    int level;
+    const char* name;
+    float filled;
+  };
+  // A tap beyond either end changes nothing.
+  for (const Step& step :
+       {Step{"QualityUp", 2, "High", 1}, Step{"QualityUp", 2, "High", 1}, Step{"QualityDown", 1, "Medium", 0.5f},
+        Step{"QualityDown", 0, "Low", 0}, Step{"QualityDown", 0, "Low", 0}}) {
+    Tap(step.button);
+    EXPECT_EQ(menu->targetLevel(), step.level) << step.button;
+    EXPECT_EQ(TextOf("QualityName"), step.name);
+    EXPECT_FLOAT_EQ(Filled(), step.filled);
+    EXPECT_EQ(Stored(), step.level);
+  }
+  EXPECT_EQ(Quality::level(), 1);
+
+  FindObject("QualityMenu")->set_active(false);
+  EXPECT_EQ(Quality::level(), 0);
+  EXPECT_EQ(Quality::redraws(), 1);
+  // The choice outlasts the run.
+  Open();
+  EXPECT_EQ(Quality::level(), 0);
+  EXPECT_EQ(TextOf("QualityName"), "Low");
+}
+
+TEST_F(QualityMenuTest, AStoredLevelThatNoLevelHasIsTakenAsTheNearest) {
+  struct Case {
+    std::function<void()> store;
+    int level;
+  };
+  const Case cases[] = {
+      {[] { Preferences::SetInt(QualitySettingsMenu::kLevelPref, 9); }, 2},
+      {[] { Preferences::SetInt(QualitySettingsMenu::kLevelPref, -4); }, 0},
+      {[] { Preferences::SetString(QualitySettingsMenu::kLevelPref, "Low"); }, 2},
+  };
+  for (const Case& each : cases) {
+    each.store();
+    Open();
+    EXPECT_EQ(Quality::level(), each.level);
+    EXPECT_EQ(Stored(), each.level);
+    EXPECT_GE(Filled(), 0);
+    EXPECT_LE(Filled(), 1);
+  }
+}
+
+TEST_F(QualityMenuTest, WithASingleLevelTheBarIsFullAndTheButtonsDoNothing) {
+  Open([] { Quality::set_levels({{"Only", 1}}); });
+  EXPECT_EQ(Require<QualitySettingsMenu>("QualityMenu")->levelCount(), 0);
+  for (const char* button : {"QualityUp", "QualityDown"}) {
+    Tap(button);
+    EXPECT_EQ(TextOf("QualityName"), "Only");
+    EXPECT_FLOAT_EQ(Filled(), 1);
+    EXPECT_EQ(Stored(), 0);
+  }
 }
 
 }  // namespace
