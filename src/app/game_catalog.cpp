@@ -10,6 +10,7 @@
 #include "game/minigames/volleyball/components.h"
 #include "game/scenes/scene1/components.h"
 #include "game/scenes/scene11/components.h"
+#include "game/scenes/scene12/components.h"
 #include "game/scenes/scene2/components.h"
 #include "game/scenes/scene3_lift/components.h"
 #include "game/scenes/scene5/components.h"
@@ -37,6 +38,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterScene3Lift(catalog);
   RegisterScene5(catalog);
   RegisterCarTrip(catalog);
+  RegisterScene12(catalog);
 }
 
 }  // namespace app
