@@ -59,6 +59,9 @@ namespace {
 
 class IceCreamTest : public PlayerInEachWay {
  protected:
+  // A shot for each screen size.
+  void Look(std::string_view name) { Shot(fmt::format("{}x{}-{}", GetParam().width, GetParam().height, name)); }
+
   // Serves one customer, tapping what `choose` picks, and answers what was tapped in each stage.
   std::vector<std::string> ServeOne(const std::function<std::string_view(std::string_view)>& choose) {
     std::vector<std::string> tapped;
@@ -70,16 +73,20 @@ class IceCreamTest : public PlayerInEachWay {
       });
       const std::string wanted = Wanted(*this);
       tapped.emplace_back(choose(wanted));
-      Shot(fmt::format("stage-{}", stage));
+      Look(fmt::format("stage-{}", stage));
       Tap(tapped.back());
       RunFrames(2);
+      if (stage == 1 || stage == 2) {
+        RunSeconds(0.8f);
+        Look(fmt::format("stage-{}-effect", stage));
+      }
     }
     WaitFor("the ice cream in the hand", [&] {
       const Ref<SceneObject> cone = Scene12::instance()->currentOrder.currentRojok;
       return cone && cone->parent() && cone->parent()->name() == "Entity_hand";
     });
     RunSeconds(0.6f);
-    Shot("in-the-hand");
+    Look("in-the-hand");
     ExpectLooksLike(tapped);
     WaitFor("the next customer", customer_done, 30);
     return tapped;
@@ -100,6 +107,7 @@ class IceCreamTest : public PlayerInEachWay {
     EXPECT_EQ(kind->spriteCurRojok->color(), *IceCreamColor(ice_cream));
     EXPECT_EQ(kind->spriteCurSyrup->color(), *SyrupColor(syrup));
     EXPECT_GT(kind->spriteCurRojok->object().local_scale().x, 0.5f) << "the scoop shows";
+    EXPECT_GT(kind->spriteCurSyrup->object().local_scale().y, 0.5f) << "the syrup shows";
     EXPECT_TRUE(cone->FindBelow(tapped[3])) << "the decoration sits on the cone";
   }
 };
@@ -108,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(, IceCreamTest, testing::ValuesIn(kWaysToPlay));
 TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
   StartAt("Scene12", GetParam());
   RunSeconds(2);
-  Shot("stall");
+  Look("stall");
 
   // The boy's order is told as one sentence.
   WaitForLine("zb-101");
@@ -119,7 +127,7 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
   EXPECT_THAT(lines(), testing::IsSupersetOf(sentence));
   const std::vector<std::string> heard_lines = lines();
   EXPECT_FALSE(std::ranges::search(heard_lines, sentence).empty()) << "the order is told in one go";
-  Shot("cloud-order");
+  Look("cloud-order");
 
   // Two customers get what they want, and two what the child chose instead.
   const std::string wanted_cone(EnumName(order.rojok.ingredientType));
@@ -127,15 +135,15 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
   ServeOne(Other);
   ServeOne(Same);
   ServeOne(Other);
-  WaitForLine("zb-113");
-  Shot("line-up");
+  WaitFor("the camera at the family", [] { return Camera::main()->object().xy().x < -13.2f; }, 30);
+  Look("line-up");
 
   PlayIceCream(*this);
   EXPECT_EQ(Saved()["GameFullyCompleted"].AsInteger(-1), 1) << "the end of the game is kept at once";
   EXPECT_EQ(Preferences::GetInt("Scene12_passed"), 1);
   EXPECT_EQ(Preferences::GetInt("Scene11"), 1);
   WaitFor("the family's photo", [this] { return Sees("SplashPhoto"); }, 30);
-  Shot("final-photo");
+  Look("final-photo");
   WaitForScene("ButtonMenu", 30);
   EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-113"}));
   EXPECT_THAT(lines(), testing::Contains(testing::AnyOf("zb-110", "zb-111", "zb-112")));
@@ -163,5 +171,45 @@ TEST_P(IceCreamTest, EverythingOnTheCounterFitsAFingerWhenTheCameraIsClose) {
 }
 
 TEST_P(IceCreamTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene12", PlayIceCream, GetParam()); }
+
+// The shop as it plays: the first order is told and can be cut short, and a hint follows a stage that waits.
+using ShopPlayTest = Player;
+
+TEST_F(ShopPlayTest, ATapCutsTheOrderShortAndLaterOrdersAreNotTold) {
+  StartAt("Scene12");
+  WaitForLine("zb-86");
+  Tap(Vec2(640, 600));
+  RunFrames(2);
+  EXPECT_FALSE(Scene12::instance()->isFirstTalk);
+  RunSeconds(3);
+  EXPECT_EQ(TimesHeard("zb-91"), 0);
+  EXPECT_EQ(Camera::main()->size(), 3.5f);
+}
+
+TEST_F(ShopPlayTest, AFingerPointsAtTheWantedItemWhenAStageWaitsAndGoesAtTheTap) {
+  StartAt("Scene12");
+  WaitFor("the cone stage", [] { return Scene12::instance() && Scene12::instance()->gameEasy; });
+  const std::string wanted(EnumName(Scene12::instance()->currentOrder.rojok.ingredientType));
+  RunSeconds(4.5f);
+  EXPECT_FALSE(SeesHint()) << "not yet";
+  RunSeconds(1);
+  EXPECT_TRUE(SeesHint());
+  Shot("hint");
+  Tap(wanted);
+  RunFrames(2);
+  EXPECT_FALSE(SeesHint());
+  // The decoration stage never shows one.
+  const auto decorating = [] {
+    return Scene12::instance()->gameEasy &&
+           Scene12::instance()->currentOrder.currentIngredientBaseType == IngredientBaseType::finery;
+  };
+  for (int frame = 0; !decorating(); ++frame) {
+    ASSERT_LT(frame, 60 * 60) << "the decoration stage never came";
+    Serve(*this, Same);
+    RunFrames();
+  }
+  RunSeconds(6);
+  EXPECT_FALSE(SeesHint());
+}
 
 }  // namespace
