@@ -76,7 +76,7 @@ class IceCreamTest : public PlayerInEachWay {
       Look(fmt::format("stage-{}", stage));
       Tap(tapped.back());
       RunFrames(2);
-      if (stage == 1 || stage == 2) {
+      if (stage > 0) {
         RunSeconds(0.8f);
         Look(fmt::format("stage-{}-effect", stage));
       }
