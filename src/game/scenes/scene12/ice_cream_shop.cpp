@@ -69,6 +69,7 @@ void Scene12::OnDisabled() {
 
 void Scene12::OnFirstFrame() {
   Start(Process());
+  // What was chosen in the dress-up room, with the hands left free for the ice cream.
   for (const Ref<PlayerController>& member : {papaController, zunaController, mamaController, marvikController}) {
     WearSavedClothes(member, {.hands = false});
   }
