@@ -10,6 +10,7 @@
 #include "game/minigames/volleyball/components.h"
 #include "game/scenes/scene1/components.h"
 #include "game/scenes/scene11/components.h"
+#include "game/scenes/scene12/components.h"
 #include "game/scenes/scene2/components.h"
 #include "game/scenes/scene3/components.h"
 #include "game/scenes/scene3_lift/components.h"
@@ -55,6 +56,7 @@ void RegisterAllLayers(engine::Catalog& catalog) {
   RegisterCarTrip(catalog);
   RegisterScene8(catalog);
   RegisterDressUp(catalog);
+  RegisterScene12(catalog);
 }
 
 }  // namespace app

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/catalog.h"
+
+void RegisterScene12(engine::Catalog& catalog);
