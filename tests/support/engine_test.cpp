@@ -49,7 +49,14 @@ bool EngineTest::LoadScene(std::string_view yaml) {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) host_.Step(*app_);
+  for (int i = 0; i < count; ++i) {
+    if (aside_ && !in_aside_) {
+      in_aside_ = true;
+      aside_();
+      in_aside_ = false;
+    }
+    host_.Step(*app_);
+  }
 }
 
 void EngineTest::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }

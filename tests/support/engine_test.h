@@ -35,6 +35,9 @@ class EngineTest : public testing::Test {
 
   void RunFrames(int count = 1);
   void RunSeconds(float seconds);
+  // Runs before each frame, as a player who also answers what the game shows unasked (an ad, a question). While it
+  // runs frames of its own, it is not called again.
+  void set_aside(std::function<void()> aside) { aside_ = std::move(aside); }
   // False when it has still not come true after that long.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float most_seconds = 60);
 
@@ -55,6 +58,8 @@ class EngineTest : public testing::Test {
  private:
   void BeginRun();
 
+  std::function<void()> aside_;
+  bool in_aside_ = false;
   TempFolder content_, data_;
   std::vector<std::string> errors_, logged_, scene_files_;
   int scenes_ = 0;

@@ -1,0 +1,67 @@
+// The whole game, from a fresh start to the family's last photo, by touch alone.
+#include "engine/device/device.h"
+#include "engine/storage/preferences.h"
+#include "play/levels.h"
+
+namespace {
+
+// Each level of the book with the one who plays it.
+const std::array<void (*)(Player&), kLevels.size()> kPlays{PlayArrival,    PlayTaxiFare, PlayLobby,   PlayCorridor,
+                                                           PlayDressUp,    PlayBuffet,   PlayContest, PlaySandCastle,
+                                                           PlayVolleyball, PlayIceCream};
+
+// The younger child's control in Russian on the squarest screen, and the older child's in English on the widest.
+const std::vector<Playing> kRoads{{Control::Taps, "ru_RU", 1024, 768, 7}, {Control::Drags, "en_US", 1560, 720, 8}};
+
+class WholeGame : public Player, public testing::WithParamInterface<Playing> {};
+
+TEST_P(WholeGame, IsPlayedByTouchFromAFreshStartToTheFinalPhoto) {
+  StartFresh(GetParam());
+  StartGame();
+  WaitForScene("ButtonMenu");
+  TapWhenReady(GetParam().control == Control::Taps ? "Younger" : "Older");
+  for (std::size_t i = 0; i < kLevels.size(); ++i) {
+    WaitForScene("MainMenu");
+    TapWhenReady(fmt::format("Scene_{}", kLevels[i].substr(5)));  // The photo of "Scene5" is "Scene_5".
+    WaitFor(kLevels[i], [&] { return scene() != "MainMenu"; });
+    kPlays[i](*this);
+    EXPECT_TRUE(HasPassed(kLevels[i])) << kLevels[i];
+  }
+  // The map flies the last photo in, and the final effect leads back to the age choice.
+  WaitForScene("ButtonMenu", 120);
+  EXPECT_EQ(Preferences::GetInt("GameFullyCompleted"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeGame, testing::ValuesIn(kRoads));
+
+// On a phone the game also shows ads between scenes and asks for a rating after the dress-up level; the player closes
+// each ad and gives the game five stars.
+TEST_F(Player, IsPlayedThroughOnAPhoneWithItsAdsAndTheRatingQuestion) {
+  host().settings().platform = Platform::Android;
+  StartFresh({.seed = 9});
+  int ads = 0;
+  int waited = 0;
+  set_aside([&] {
+    if (IsTarget("TestAdClose")) {
+      ++ads;
+      Tap("TestAdClose");
+    }
+    // The question's card grows in first; a star tapped before it stands is not taken.
+    if (scene() == "RateMeScene" && Sees("Star5") && ++waited % 60 == 0) Tap("Star5");
+  });
+  StartGame();
+  WaitForScene("ButtonMenu");
+  TapWhenReady("Older");
+  for (std::size_t i = 0; i < kLevels.size(); ++i) {
+    WaitForScene("MainMenu");
+    TapWhenReady(fmt::format("Scene_{}", kLevels[i].substr(5)));
+    WaitFor(kLevels[i], [&] { return scene() != "MainMenu"; });
+    kPlays[i](*this);
+  }
+  WaitForScene("ButtonMenu", 120);
+  EXPECT_EQ(Preferences::GetInt("GameFullyCompleted"), 1);
+  EXPECT_GT(ads, 0);
+  EXPECT_EQ(Preferences::GetInt("RateMeModule:positive"), 1);
+}
+
+}  // namespace
