@@ -251,10 +251,12 @@ namespace {
 
 class MenusInEachWay : public PlayerInEachWay {
  protected:
-  // 115 pixels at 1280x720, as large on any other screen.
+  // 115 pixels at 1280x720, as large on any other screen. The testers' spot is left out: it is kept small on purpose,
+  // at the top edge, so that a child's fingers rarely find it.
   void ExpectEveryTargetFitsAFinger(std::string_view where) {
     const float least = 115.f * static_cast<float>(GetParam().height) / 720;
     for (const app::Target& target : app::TargetsInView()) {
+      if (target.object->name() == "HiddenInformation") continue;
       EXPECT_GE(std::min(target.box.width, target.box.height), least) << where << ": " << target.object->name();
     }
   }
@@ -263,6 +265,15 @@ class MenusInEachWay : public PlayerInEachWay {
 TEST_P(MenusInEachWay, EveryTargetIsInViewAndLargeEnoughForAFinger) {
   host().settings().locale = GetParam().locale;
   host().ResizeWindow(GetParam().width, GetParam().height);
+  // A phone with the parents' links set, so that they are measured too.
+  host().settings().platform = Platform::Android;
+  WriteFile("resources/ProjectSettings.yaml", R"(
+first_scene_name: ButtonMenu
+available_languages: [English, Russian]
+locale_text_format: JsonSingleRoot
+android_policy_url: "https://brulo.example/policy"
+android_terms_url: "https://brulo.example/terms"
+)");
   RestartApp();
   AddMissingScenes();
   for (const std::string_view level : {"Scene1", "Scene2", "Scene3", "Scene5"}) {
@@ -274,6 +285,8 @@ TEST_P(MenusInEachWay, EveryTargetIsInViewAndLargeEnoughForAFinger) {
   ExpectEveryTargetFitsAFinger("the age choice");
   Tap("ButtonSettings");
   RunSeconds(1);
+  EXPECT_TRUE(IsTarget("PrivacyPolicy"));
+  EXPECT_TRUE(IsTarget("TermsOfUse"));
   ExpectEveryTargetFitsAFinger("the settings");
   Tap("SettingsClose");
   TapWhenReady("Older");

@@ -20,8 +20,8 @@ class HiddenPanelTest : public GameTest {
     AddScene("Quiet", "objects:\n  - {template: scenes/common/hidden-information}");
   }
 
-  void Start() {
-    RestartGame("Quiet");
+  void Start(std::string_view scene = "Quiet") {
+    RestartGame(scene);
     RunSeconds(8);  // The ads have come by then.
   }
 
@@ -59,6 +59,16 @@ TEST_F(HiddenPanelTest, SixTapsAndTheCodeOpenTheWindowAndCloseLeadsBack) {
   Tap("Close");
   ASSERT_TRUE(RunUntilScene("Quiet", 3));
   EXPECT_EQ(AdLayer::settings().interstitial_interval, 90);
+}
+
+TEST_F(HiddenPanelTest, TheAgeChoiceHoldsTheSpotAndTheWindowLeadsBackThere) {
+  Start("ButtonMenu");
+  TapSpot(6);
+  ASSERT_EQ(scene(), "HiddenInfo");
+  EnterCode("8253");
+  EXPECT_TRUE(Exists("Info"));
+  Tap("Close");
+  ASSERT_TRUE(RunUntilScene("ButtonMenu", 3));
 }
 
 TEST_F(HiddenPanelTest, TapsSpreadOverMoreThanEightSecondsDoNotOpenIt) {

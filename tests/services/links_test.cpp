@@ -63,6 +63,24 @@ TEST_F(LinksTest, OnIosTheOverrideOpensAndAMissingPageHidesItsLink) {
   EXPECT_THAT(host().opened_links(), ElementsAre("https://brulo.example/ios", "https://brulo.example/ios-policy"));
 }
 
+TEST_F(LinksTest, BehindTheGearOfTheAgeChoiceTheLinksShowOnAPhoneOnly) {
+  for (const auto& [platform, shown] : {std::pair{Platform::Android, true}, std::pair{Platform::Desktop, false}}) {
+    SCOPED_TRACE(shown ? "android" : "desktop");
+    Start(platform);
+    RestartGame("ButtonMenu");
+    RunSeconds(1);
+    Tap("ButtonSettings");
+    RunSeconds(1);  // The card has grown to its size.
+    EXPECT_TRUE(IsTarget("MusicSwitch"));
+    EXPECT_EQ(IsTarget("PrivacyPolicy"), shown);
+    EXPECT_EQ(IsTarget("TermsOfUse"), shown);
+    if (shown) {
+      Tap("PrivacyPolicy");
+      EXPECT_THAT(host().opened_links(), ElementsAre("https://brulo.example/policy"));
+    }
+  }
+}
+
 TEST_F(LinksTest, OnTheDesktopNoLinkShows) {
   Start(Platform::Desktop);
   EXPECT_FALSE(Shown("Site"));

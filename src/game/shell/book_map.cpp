@@ -1,113 +1,176 @@
 #include "game/shell/book_map.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tweens.h"
+#include "engine/graphics/sprite_view.h"
+#include "engine/graphics/world_text.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_button.h"
 #include "framework/scenes/scene_loader.h"
+#include "game/shell/family_order.h"
 #include "game/shell/helpers.h"
+#include "game/shell/menu_way.h"
+#include "game/shell/player_controller.h"
+#include "game/shell/progress.h"
 #include "game/shell/sfx.h"
 #include "game/shell/static_params.h"
+#include "game/shell/taxi_price.h"
+#include "game/toolkit/animator_events.h"
 
-void BookMap::MenuLevelParams::Describe(Schema<MenuLevelParams>& schema) {
-  schema.Field("goSceneElement", &MenuLevelParams::goSceneElement).Required();
+namespace {
+
+using Zuv::SceneLoader;
+using Zuv::Scenes;
+
+constexpr std::string_view kLevelMark = "Scene_";
+constexpr float kPassedPhoto = 1, kNextPhoto = 50 / 255.f;
+constexpr float kPulseSeconds = 0.5f;
+constexpr int kPulseHalves = 100;
+constexpr float kFastDots = 0.01f, kSlowDots = 0.1f;
+constexpr float kSelectGrowth = 0.1f, kSelectSeconds = 0.1f;
+
+std::string WithoutUnderscores(std::string name) {
+  std::erase(name, '_');
+  return name;
 }
 
+// Upper and lower letters must match too.
+std::optional<Scenes> LevelNamed(std::string_view name) {
+  const std::optional<Scenes> scene = ParseEnum<Scenes>(name);
+  if (!scene || EnumName(*scene) != name) return std::nullopt;
+  return scene;
+}
+
+// The element itself and its active descendants, depth first; the last that matches.
+Ref<SpriteView> PhotoOf(SceneObject& element) {
+  Ref<SpriteView> photo;
+  element.ForEach(Among::Active, [&](SceneObject& each) {
+    if (each.name().find("_photoPos") == std::string::npos) return;
+    if (const Ref<SpriteView> sprite = each.Get<SpriteView>()) photo = sprite;
+  });
+  return photo;
+}
+
+void SetAlpha(const Ref<WorldText>& text, float alpha) {
+  if (text) text->set_color(text->color().WithAlpha(alpha));
+}
+
+}  // namespace
+
 void BookMap::Describe(Schema<BookMap>& schema) {
+  schema.Field("levels", &BookMap::levelElements).Required();
+  schema.Field("imgDigitLittlePhoto", &BookMap::imgDigitLittlePhoto);
+  schema.Field("imgDigitBigPhoto", &BookMap::imgDigitBigPhoto);
   schema.Field("isDebug", &BookMap::isDebug);
-  schema.Field("mas_levelsSequence", &BookMap::mas_levelsSequence);
-  schema.Field("btnBack", &BookMap::btnBack);
+  schema.Field("btnBack", &BookMap::btnBack).Required();
   schema.Field("animBook_Menu", &BookMap::animBook_Menu).Required();
   schema.Field("SettingsOverflowHolder", &BookMap::SettingsOverflowHolder);
-  schema.Field("finger", &BookMap::finger);
   schema.Field("btnPause", &BookMap::btnPause);
-  schema.Field("imgDigitLittlePhoto", &BookMap::imgDigitLittlePhoto);
-  schema.Field("zunaController", &BookMap::zunaController);
-  schema.Field("marvikController", &BookMap::marvikController);
-  schema.Field("mamaController", &BookMap::mamaController);
-  schema.Field("papaController", &BookMap::papaController);
+  schema.Field("zunaController", &BookMap::zunaController).Required();
+  schema.Field("marvikController", &BookMap::marvikController).Required();
+  schema.Field("mamaController", &BookMap::mamaController).Required();
+  schema.Field("papaController", &BookMap::papaController).Required();
+  schema.Action("Back", &BookMap::Back);
+  schema.Action("BookMiddlePosEvent", &BookMap::BookMiddlePosEvent);
 }
 
 void BookMap::OnCreated() {
-  for (MenuLevelParams& level : mas_levelsSequence) {
-    std::string name = level.goSceneElement->name();
-    std::erase(name, '_');
-    level.levelName = name;
-    // The last "_photoPos" of the element and its active descendants, depth first.
-    std::vector<SceneObject*> stack{&*level.goSceneElement};
-    while (!stack.empty()) {
-      SceneObject* each = stack.back();
-      stack.pop_back();
-      if (each->name().find("_photoPos") != std::string::npos && each->Get<SpriteView>()) {
-        level.spriteDefaultPhoto = each->Get<SpriteView>();
-      }
-      for (int i = each->child_count() - 1; i >= 0; --i) {
-        if (each->child(i).active()) stack.push_back(&each->child(i));
-      }
-    }
-    if (const Ref<SceneObject> way = Helpers::Find("Way" + name)) level.currentWayToMe = way->Get<MenuWay>();
+  for (const Ref<SceneObject>& element : levelElements) {
+    MenuLevelParams& level = mas_levelsSequence.emplace_back();
+    level.goSceneElement = element;
+    level.levelName = WithoutUnderscores(element->name());
+    level.spriteDefaultPhoto = PhotoOf(*element);
+    level.currentWayToMe = Helpers::Find<MenuWay>("Way" + level.levelName);
   }
-  Preferences::SetInt("Scene1", 1);
-  mas_sceneButtons = Helpers::FindAll("Scene_");
+  Progress::Unlock("Scene1");
+  mas_sceneButtons = Helpers::FindAll(kLevelMark);
+  OnAnimatorEvents::OnAnimationEnded += {this, &BookMap::BookOpened};
+  OnAnimatorEvents::OnBookPageMiddle += {this, &BookMap::BookMiddlePosEvent};
+  PlayerController::OnAnimationEnded += {this, &BookMap::PoseEnded};
+}
+
+void BookMap::OnDestroyed() {
+  OnAnimatorEvents::OnAnimationEnded -= {this, &BookMap::BookOpened};
+  OnAnimatorEvents::OnBookPageMiddle -= {this, &BookMap::BookMiddlePosEvent};
+  PlayerController::OnAnimationEnded -= {this, &BookMap::PoseEnded};
+}
+
+// Bound once, however often the map is enabled.
+void BookMap::OnEnabled() { btnBack->OnClick += {this, &BookMap::Back}; }
+
+void BookMap::OnDisabled() {
+  if (btnBack) btnBack->OnClick -= {this, &BookMap::Back};
+}
+
+void BookMap::OnFrame() {
+  if (currentMenuState_ == MenuState::map && Input::PointerWentDown() && !EventSystem::IsPointerOverUi()) {
+    Log::Info("{} {}", EnumName(currentMenuState_), false);
+    const Hit hit = Physics::AtPointer();
+    const bool is_level = hit && (isDebug || hit.object()->name().find(kLevelMark) != std::string::npos);
+    // A name that is no level ends the frame's work.
+    if (is_level && !DoLoadLevel(hit.object())) return;
+  }
+
+  IdleHelp();
+
+  if (Input::KeyWentDown(Key::S)) {
+    animBook_Menu->Play("Close_book_menu");
+    TurnColliders(false);
+    HideWay();
+    currentMenuState_ = MenuState::mainMenu;
+  }
 }
 
 void BookMap::DevineNextLevel(float scaleLoop) {
   for (size_t i = 0; i < mas_levelsSequence.size(); ++i) {
     MenuLevelParams& level = mas_levelsSequence[i];
-    const Ref<BoxCollider> collider = level.goSceneElement->Get<BoxCollider>();
-    std::optional<float> digit_alpha;
-    if (Preferences::GetInt(level.levelName + "_passed") == 1) {
+    const Ref<SceneObject>& element = level.goSceneElement;
+    const Ref<BoxCollider> collider = element->Get<BoxCollider>();
+    const Ref<SceneObject> lock = element->FindBelow("Lock");
+    std::optional<float> fare_alpha;
+    if (Progress::IsPassed(level.levelName)) {
       Log::Info("_passed");
-      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_color(kWhite);
+      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_alpha(kPassedPhoto);
       level.isThisLevelPassed = level.isLevelUnlocked = true;
-      if (collider) collider->set_enabled(true);
-      digit_alpha = 1;
-    } else if (Preferences::GetInt(level.levelName) != 1) {
+      fare_alpha = kPassedPhoto;
+    } else if (!Progress::IsUnlocked(level.levelName)) {
       if (collider) collider->set_enabled(false);
+      continue;
     } else {
-      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_color(kWhite.WithAlpha(kNextAlpha));
+      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_alpha(kNextPhoto);
       level.isThisNextLevel = level.isLevelUnlocked = true;
-      if (collider) collider->set_enabled(true);
-      Start(Pulse(level.goSceneElement, level.goSceneElement->local_scale().x * scaleLoop));
-      digit_alpha = kNextAlpha;
+      const float size = element->local_scale().x * scaleLoop;
+      tween::Scale(element, Vec3(size, size, size), kPulseSeconds).SetLoops(kPulseHalves, LoopType::Yoyo);
+      fare_alpha = kNextPhoto;
     }
-    if (i == 1 && digit_alpha && imgDigitLittlePhoto) imgDigitLittlePhoto->set_color(kWhite.WithAlpha(*digit_alpha));
+    if (collider) collider->set_enabled(true);
+    // Unlocked at a glance: the padlock goes.
+    if (lock) lock->set_active(false);
+    if (i == 1) SetAlpha(imgDigitLittlePhoto, *fare_alpha);
   }
 }
 
-// Back and forth between the photo's size and the target, as often as the loops say.
-Steps BookMap::Pulse(Ref<SceneObject> element, float factor) {
-  const Vec3 from = element->local_scale(), to(factor, factor, from.z);
-  for (int loop = 0; loop < kPulseLoops; ++loop) {
-    const Vec3 start = loop % 2 == 0 ? from : to, end = loop % 2 == 0 ? to : from;
-    for (float t = 0; t < kPulseSeconds; t += Time::delta()) {
-      element->set_local_scale(glm::mix(start, end, t / kPulseSeconds));
-      co_await NextFrame();
-    }
-    element->set_local_scale(end);
-  }
-}
-
-void BookMap::Way() {
-  try {
-    ieWayPlay = Start(WayPlay());
-  } catch (const std::exception&) {  // The drawing simply does not start.
-  }
-}
+void BookMap::Way() { ieWayPlay = Start(WayPlay()); }
 
 Steps BookMap::WayPlay() {
-  for (MenuLevelParams& level : mas_levelsSequence) {
-    if (!level.currentWayToMe || (!level.isThisLevelPassed && !level.isThisNextLevel)) continue;
+  for (const MenuLevelParams& level : mas_levelsSequence) {
     const Ref<MenuWay> way = level.currentWayToMe;
-    way->ShowPath(level.isThisLevelPassed ? 0.01f : 0.1f);
-    co_await Until([way] { return !way || !way->isUnlockingNow(); });
+    if (!level.isThisLevelPassed && !level.isThisNextLevel) continue;
+    if (way) {
+      way->ShowPath(level.isThisLevelPassed ? kFastDots : kSlowDots);
+      while (way->isUnlockingNow()) co_await EndOfFrame();
+    }
     if (!level.isThisLevelPassed) break;
   }
+  isAllowTimerAfterWay = true;
 }
 
 void BookMap::HideWay() {
   ieWayPlay.Stop();
-  for (MenuLevelParams& level : mas_levelsSequence) {
+  for (const MenuLevelParams& level : mas_levelsSequence) {
     if (level.currentWayToMe) level.currentWayToMe->HidePath();
   }
 }
@@ -119,52 +182,61 @@ void BookMap::TurnColliders(bool state) {
   }
 }
 
-void BookMap::OnFrame() {
-  if (currentMenuState == MenuState::map && Input::PointerWentDown() && !EventSystem::IsPointerOverUi()) {
-    Log::Info("map False");
-    if (const Hit hit = Physics::AtPointer()) {
-      if (isDebug || hit.object()->name().find("Scene_") != std::string::npos) DoLoadLevel(*hit.object());
-    }
+bool BookMap::DoLoadLevel(Ref<SceneObject> rayhit) {
+  Start(SelectLevelAnim(rayhit));
+  const std::string name = WithoutUnderscores(rayhit->name());
+  if (!SwitchToLevel(name)) {
+    Log::Warning("The map has no level {}", name);
+    return false;
   }
-  if (Input::KeyWentDown(Key::S)) OnKeyS();
-}
-
-void BookMap::OnKeyS() {
-  animBook_Menu->Play("Close_book_menu");
-  TurnColliders(false);
-  HideWay();
-  currentMenuState = MenuState::mainMenu;
-}
-
-void BookMap::DoLoadLevel(SceneObject& rayhit) {
-  Start(SelectLevelAnim(&rayhit));
-  std::string name = rayhit.name();
-  std::erase(name, '_');
-  const std::optional<Zuv::Scenes> level = ParseEnum<Zuv::Scenes>(name);
-  if (!level || EnumName(*level) != name) return Log::Error("Map: \"{}\" is no level", name);
-  Zuv::SceneLoader::SwitchToScene(*level, -1);
   SFX::Play("Кнопка нажималка", 1);
+  return true;
+}
+
+bool BookMap::SwitchToLevel(std::string_view levelName) {
+  const std::optional<Scenes> scene = LevelNamed(levelName);
+  if (scene) SceneLoader::SwitchToScene(*scene);
+  return scene.has_value();
 }
 
 Steps BookMap::SelectLevelAnim(Ref<SceneObject> trans) {
-  const Vec3 scale = trans->local_scale();
-  StepsHandle grow = Start(StaticParams::Scale(trans, Vec3(scale.x + kSelectGrowth, scale.y + kSelectGrowth, 0)));
+  const Vec3 size = trans->local_scale();
+  const StepsHandle grow = Start(StaticParams::Scale(trans, {size.x + kSelectGrowth, size.y + kSelectGrowth, 0}));
   co_await Seconds(kSelectSeconds);
   grow.Stop();
-  Start(StaticParams::Scale(trans, Vec3(scale.x, scale.y, 0)));
+  Start(StaticParams::Scale(trans, {size.x, size.y, 0}));
 }
 
-void BookMap::InitLayers() {
-  StaticParams::SetOrderInLayer("Brulo_papa", 20);
-  StaticParams::SetOrderInLayer("Brulo_mama", 40);
-  StaticParams::SetOrderInLayer("Zuna", 80);
-  StaticParams::SetOrderInLayer("Marvik", 60);
-}
+void BookMap::InitLayers() { InitFamilyLayers(); }
 
-bool BookMap::isLevelAllowedToUse(std::string_view levelName) const {
-  return Preferences::GetInt(fmt::format("{}_passed", levelName)) == 1 || Preferences::GetInt(levelName) == 1;
+bool BookMap::isLevelAllowedToUse(std::string_view levelName) {
+  return Progress::IsPassed(levelName) || Progress::IsUnlocked(levelName);
 }
 
 bool BookMap::GroupWalkCheck() const {
-  return std::ranges::any_of(Family(), [](const Ref<PlayerController>& each) { return each && each->WalkCheck(); });
+  return std::ranges::any_of(family(), [](const Ref<PlayerController>& each) { return each->WalkCheck(); });
+}
+
+void BookMap::BookMiddlePosEvent() {
+  SFX::Play(kPageSound);
+  for (const Ref<PlayerController>& each : family()) each->object().set_active(false);
+}
+
+void BookMap::BookOpened() {
+  if (currentMenuState_ == MenuState::map) Way();
+}
+
+void BookMap::ShowPauseButton() {
+  if (btnPause) btnPause->set_active(true);
+}
+
+void BookMap::ShowFare() {
+  const std::string fare = std::to_string(*TaxiPrice::taxiPrice);
+  for (const Ref<WorldText>& digit : {imgDigitLittlePhoto, imgDigitBigPhoto}) {
+    if (digit) digit->set_text(fare);
+  }
+}
+
+std::vector<Ref<PlayerController>> BookMap::family() const {
+  return {zunaController, marvikController, mamaController, papaController};
 }

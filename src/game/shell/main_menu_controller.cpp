@@ -1,9 +1,12 @@
 #include "game/shell/main_menu_controller.h"
 
+#include "engine/animation/animator.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui_button.h"
 #include "framework/core/analytics_manager.h"
 #include "game/shell/helpers.h"
-#include "game/toolkit/animator_events.h"
+#include "game/shell/player_controller.h"
+#include "game/shell/progress.h"
 
 void MainMenuController::Describe(Schema<MainMenuController>& schema) {
   schema.Inherit<BookMap>();
@@ -15,69 +18,65 @@ void MainMenuController::Describe(Schema<MainMenuController>& schema) {
   schema.Field("_age4Animator", &MainMenuController::_age4Animator);
 }
 
+// The level states wait for the book to open.
 void MainMenuController::OnCreated() {
-  *Instance = this;
+  *Instance = Ref<MainMenuController>(this);
   BookMap::OnCreated();
-  currentMenuState = MenuState::none;
   for (const Ref<Animator>& badge : {_age2Animator, _age4Animator}) {
     if (badge) badge->object().set_active(true);
   }
-  OnAnimatorEvents::OnAnimationEnded += {this, &MainMenuController::OnBookOpened};
-  OnAnimatorEvents::OnBookPageMiddle += {this, &MainMenuController::BookMiddlePosEvent};
 }
 
 void MainMenuController::OnDestroyed() {
-  OnAnimatorEvents::OnAnimationEnded -= {this, &MainMenuController::OnBookOpened};
-  OnAnimatorEvents::OnBookPageMiddle -= {this, &MainMenuController::BookMiddlePosEvent};
   if (Instance->get() == this) *Instance = nullptr;
+  BookMap::OnDestroyed();
 }
 
 // Bound once each, however often the map is enabled.
 void MainMenuController::OnEnabled() {
-  if (btnBack) btnBack->OnClick += {this, &MainMenuController::Back};
+  BookMap::OnEnabled();
   ButtonAge2->OnClick += {this, &MainMenuController::OnAge2};
   ButtonAge4->OnClick += {this, &MainMenuController::OnAge4};
 }
 
 void MainMenuController::OnDisabled() {
-  if (btnBack) btnBack->OnClick -= {this, &MainMenuController::Back};
+  BookMap::OnDisabled();
   ButtonAge2->OnClick -= {this, &MainMenuController::OnAge2};
   ButtonAge4->OnClick -= {this, &MainMenuController::OnAge4};
 }
 
 void MainMenuController::OnFirstFrame() {
+  ShowFare();
   InitLayers();
   HideWay();
-  currentMenuState = MenuState::mainMenu;
+  currentMenuState_ = MenuState::mainMenu;
   TurnColliders(false);
   ShowCharsInStart();
 }
 
 void MainMenuController::ShowCharsInStart() {
-  if (zunaController && zunaController->animPlayer()) zunaController->animPlayer()->set_root_motion(true);
+  if (const Ref<Animator> girl = zunaController->animPlayer()) girl->set_root_motion(true);
   const Ref<SceneObject> page = Helpers::Find("List_1");
   const std::pair<Ref<PlayerController>, const char*> places[] = {{zunaController, "Way_Zuna1"},
                                                                   {marvikController, "Way_Marvik1"},
                                                                   {mamaController, "Way_mama1"},
                                                                   {papaController, "Way_papa1"}};
   for (const auto& [character, place] : places) {
-    if (!character) continue;
     if (page) character->object().set_parent(page);
     if (const Ref<SceneObject> spot = Helpers::Find(place); spot && spot->active()) {
       character->object().set_position(spot->position());
     }
   }
   // The girl and the father face left, the mother and the boy right.
-  if (zunaController) zunaController->WalkStop(WalkDirection::left);
-  if (papaController) papaController->WalkStop(WalkDirection::left);
-  if (mamaController) mamaController->WalkStop(WalkDirection::right);
-  if (marvikController) marvikController->WalkStop(WalkDirection::right);
+  zunaController->WalkStop(WalkDirection::left);
+  papaController->WalkStop(WalkDirection::left);
+  mamaController->WalkStop(WalkDirection::right);
+  marvikController->WalkStop(WalkDirection::right);
 }
 
-void MainMenuController::OnAge(int control_is_hard, int game_mode, const Ref<UiButton>& /*button*/,
-                               const Ref<Animator>& badge) {
-  if (currentMenuState == MenuState::mainMenu) {
-    Preferences::SetInt("controlIsHard", control_is_hard);
+void MainMenuController::OnAge(bool taps, int game_mode, const Ref<Animator>& badge) {
+  if (currentMenuState_ == MenuState::mainMenu) {
+    Progress::SetTapControl(taps);
     Start("StartPressed", StartPressed());
     if (badge) badge->Play("AnButtonAgePressed");
     Zuv::AnalyticsManager::set_game_mode(game_mode);
@@ -90,7 +89,7 @@ Steps MainMenuController::StartPressed() {
   ButtonAge4->object().set_active(false);
   co_await Seconds(kOpenWait);
   animBook_Menu->Play("Start_book_menu");
-  currentMenuState = MenuState::map;
+  currentMenuState_ = MenuState::map;
   DevineNextLevel(kGrowthFactor);
   co_await Seconds(kPathWait);
   Way();
@@ -98,12 +97,12 @@ Steps MainMenuController::StartPressed() {
     if (badge) badge->object().set_active(false);
   }
   if (SettingsOverflowHolder) SettingsOverflowHolder->set_active(false);
-  if (btnPause) btnPause->set_active(true);
+  ShowPauseButton();
 }
 
 void MainMenuController::Back() {
-  if (btnBack) btnBack->object().set_active(false);
-  currentMenuState = MenuState::mainMenu;
+  btnBack->object().set_active(false);
+  currentMenuState_ = MenuState::mainMenu;
   Stop("StartPressed");
   HideWay();
   animBook_Menu->Play("Close_book_menu 1");
@@ -114,9 +113,7 @@ void MainMenuController::Back() {
 Steps MainMenuController::CloseBook() {
   co_await RealSeconds(kCloseSeconds);
   if (SettingsOverflowHolder) SettingsOverflowHolder->set_active(true);
-  for (const Ref<PlayerController>& character : Family()) {
-    if (character) character->object().set_active(true);
-  }
+  for (const Ref<PlayerController>& character : family()) character->object().set_active(true);
   for (const Ref<SceneObject>& each :
        {Ref<SceneObject>(&ButtonAge2->object()), Ref<SceneObject>(&ButtonAge4->object()), imageAge2, imageAge4}) {
     if (each) each->set_active(true);
@@ -125,16 +122,8 @@ Steps MainMenuController::CloseBook() {
 }
 
 void MainMenuController::BookMiddlePosEvent() {
-  for (const Ref<PlayerController>& character : Family()) {
-    if (character) character->object().set_active(false);
-  }
+  BookMap::BookMiddlePosEvent();
   for (const Ref<Animator>& badge : {_age2Animator, _age4Animator}) {
     if (badge) badge->object().set_active(false);
   }
 }
-
-void MainMenuController::OnBookOpened() {
-  if (currentMenuState == MenuState::map) Way();
-}
-
-void MainMenuController::OnKeyS() { BookMap::OnKeyS(); }

@@ -3,7 +3,8 @@
 #include "game/shell/book_map.h"
 
 // A book map whose book starts closed, with the two age buttons on its cover: an age button opens the book on the
-// map, and the back button closes it again. No code refers to it; a scene that places it gets it.
+// map, and the back button closes it again. It gives no idle help. No code refers to it; a scene that places it gets
+// it.
 class MainMenuController final : public BookMap {
  public:
   using MenuLevelParams = BookMap::MenuLevelParams;
@@ -24,17 +25,17 @@ class MainMenuController final : public BookMap {
   void OnDestroyed() override;
 
   void ShowCharsInStart();
-  void Back();
-  void BookMiddlePosEvent();
-  void OnAge2() { OnAge(1, 2, ButtonAge2, _age2Animator); }
-  void OnAge4() { OnAge(0, 5, ButtonAge4, _age4Animator); }
+  // Closes the book, and the cover comes back.
+  void Back() override;
+  // The age badges go with the family.
+  void BookMiddlePosEvent() override;
+  void OnAge2() { OnAge(true, 2, _age2Animator); }
+  void OnAge4() { OnAge(false, 5, _age4Animator); }
 
  private:
-  void OnAge(int control_is_hard, int game_mode, const Ref<UiButton>& button, const Ref<Animator>& badge);
+  void OnAge(bool taps, int game_mode, const Ref<Animator>& badge);
   Steps StartPressed();
   Steps CloseBook();
-  void OnBookOpened();
-  void OnKeyS() override;
 
   Ref<UiButton> ButtonAge2, ButtonAge4;
   Ref<SceneObject> imageAge2, imageAge4;

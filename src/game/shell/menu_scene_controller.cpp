@@ -3,18 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/sprite_view.h"
 #include "engine/graphics/world_text.h"
-#include "engine/input/input.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/physics.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/ui_button.h"
-#include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scene_loader_base.h"
-#include "game/shell/family_order.h"
 #include "game/shell/helpers.h"
-#include "game/shell/menu_way.h"
 #include "game/shell/player_controller.h"
 #include "game/shell/progress.h"
 #include "game/shell/sfx.h"
@@ -25,17 +17,11 @@
 
 namespace {
 
-using Zuv::SceneLoader;
-using Zuv::Scenes;
 using Zuv::SceneManagement::SceneLoaderBase;
 
-constexpr std::string_view kLevelMark = "Scene_", kLastLevel = "Scene12";
-constexpr float kPassedPhoto = 1, kNextPhoto = 50 / 255.f;
-constexpr float kPulseSeconds = 0.5f, kPulseGrowth = 1.1f;
-constexpr int kPulseHalves = 100;
+constexpr std::string_view kLastLevel = "Scene12";
+constexpr float kPulseGrowth = 1.1f;
 constexpr float kOpeningSeconds = 0.5f, kPathsAfterOpeningSeconds = 0.7f;
-constexpr float kFastDots = 0.01f, kSlowDots = 0.1f;
-constexpr float kSelectGrowth = 0.1f, kSelectSeconds = 0.1f;
 
 // The photo's flight into the book.
 constexpr int kPhotoRaise = 200, kPhotoFlightRaise = 100;
@@ -47,31 +33,8 @@ constexpr float kFamilyGathersSeconds = 2.3f, kBookClosesSeconds = 2, kRunSecond
 constexpr float kCloseZoom = 3.6f, kCloseY = -1, kCameraSeconds = 2;
 constexpr float kSplashSeconds = 0.1f, kAfterSplashSeconds = 1;
 constexpr float kShutterVolume = 0.3f;
-constexpr std::string_view kPageSound = "открывает книги, дает деньги";
 const Vec2 kGirlStart{-0.49462f, -3.2f}, kBoyStart{9.2f, -3.2f};
 const Vec2 kMotherStart{-9.5f, -3}, kFatherStart{9.6f, -3};
-
-std::string WithoutUnderscores(std::string name) {
-  std::erase(name, '_');
-  return name;
-}
-
-// Upper and lower letters must match too.
-std::optional<Scenes> LevelNamed(std::string_view name) {
-  const std::optional<Scenes> scene = ParseEnum<Scenes>(name);
-  if (!scene || EnumName(*scene) != name) return std::nullopt;
-  return scene;
-}
-
-// The element itself and its active descendants, depth first; the last that matches.
-Ref<SpriteView> PhotoOf(SceneObject& element) {
-  Ref<SpriteView> photo;
-  element.ForEach(Among::Active, [&](SceneObject& each) {
-    if (each.name().find("_photoPos") == std::string::npos) return;
-    if (const Ref<SpriteView> sprite = each.Get<SpriteView>()) photo = sprite;
-  });
-  return photo;
-}
 
 // Its sprites and its texts, so that the fare stays on its photo.
 void RaiseOrders(const Ref<SceneObject>& photo, int offset) {
@@ -79,197 +42,62 @@ void RaiseOrders(const Ref<SceneObject>& photo, int offset) {
   for (const Ref<WorldText>& text : photo->GetAllBelow<WorldText>(Among::All)) text->set_order(text->order() + offset);
 }
 
-void SetAlpha(const Ref<WorldText>& text, float alpha) {
-  if (text) text->set_color(text->color().WithAlpha(alpha));
-}
-
 }  // namespace
 
 void MenuSceneController::Describe(Schema<MenuSceneController>& schema) {
-  schema.Field("levels", &MenuSceneController::levelElements).Required();
-  schema.Field("imgDigitLittlePhoto", &MenuSceneController::imgDigitLittlePhoto);
-  schema.Field("imgDigitBigPhoto", &MenuSceneController::imgDigitBigPhoto);
-  schema.Field("isDebug", &MenuSceneController::isDebug);
-  schema.Field("btnBack", &MenuSceneController::btnBack).Required();
-  schema.Field("animBook_Menu", &MenuSceneController::animBook_Menu).Required();
+  schema.Inherit<BookMap>();
   schema.Field("animFoto", &MenuSceneController::animFoto).Required();
-  schema.Field("SettingsOverflowHolder", &MenuSceneController::SettingsOverflowHolder);
   schema.Field("finger", &MenuSceneController::finger).Required();
-  schema.Field("btnPause", &MenuSceneController::btnPause);
   schema.Field("toyCar", &MenuSceneController::toyCar);
-  schema.Field("zunaController", &MenuSceneController::zunaController).Required();
-  schema.Field("marvikController", &MenuSceneController::marvikController).Required();
-  schema.Field("mamaController", &MenuSceneController::mamaController).Required();
-  schema.Field("papaController", &MenuSceneController::papaController).Required();
-  schema.Action("Back", &MenuSceneController::Back);
-  schema.Action("BookMiddlePosEvent", &MenuSceneController::BookMiddlePosEvent);
 }
 
 void MenuSceneController::OnCreated() {
   *Instance = Ref<MenuSceneController>(this);
+  BookMap::OnCreated();
   currentMenuState_ = MenuState::map;
-  for (const Ref<SceneObject>& element : levelElements) {
-    MenuLevelParams& level = mas_levelsSequence.emplace_back();
-    level.goSceneElement = element;
-    level.levelName = WithoutUnderscores(element->name());
-    level.spriteDefaultPhoto = PhotoOf(*element);
-    level.currentWayToMe = Helpers::Find<MenuWay>("Way" + level.levelName);
-  }
-  Progress::Unlock("Scene1");
-  mas_sceneButtons = Helpers::FindAll(kLevelMark);
-  OnAnimatorEvents::OnAnimationEnded += {this, &MenuSceneController::BookOpened};
   OnAnimatorEvents::OnBookOpened += {this, &MenuSceneController::ShowPauseButton};
-  OnAnimatorEvents::OnBookPageMiddle += {this, &MenuSceneController::BookMiddlePosEvent};
-  PlayerController::OnAnimationEnded += {this, &MenuSceneController::PoseEnded};
   curCamera = Get<Camera>();
   DevineNextLevel(1);
 }
 
-void MenuSceneController::OnEnabled() { btnBack->OnClick += {this, &MenuSceneController::Back}; }
-
-void MenuSceneController::OnDisabled() {
-  if (btnBack) btnBack->OnClick -= {this, &MenuSceneController::Back};
-}
-
 void MenuSceneController::OnDestroyed() {
   if (Instance->get() == this) *Instance = nullptr;
-  OnAnimatorEvents::OnAnimationEnded -= {this, &MenuSceneController::BookOpened};
   OnAnimatorEvents::OnBookOpened -= {this, &MenuSceneController::ShowPauseButton};
-  OnAnimatorEvents::OnBookPageMiddle -= {this, &MenuSceneController::BookMiddlePosEvent};
-  PlayerController::OnAnimationEnded -= {this, &MenuSceneController::PoseEnded};
+  BookMap::OnDestroyed();
 }
 
 void MenuSceneController::OnFirstFrame() {
   Start(StartPressed());
   ShowFare();
   InitLayers();
-  for (const MenuLevelParams& level : mas_levelsSequence) {
-    if (level.currentWayToMe) level.currentWayToMe->HidePath();
-  }
+  HideWay();
   Start(WayPlay());
   TurnColliders(false);
   Start(SetSceneReturn());
 }
 
-void MenuSceneController::OnFrame() {
-  if (currentMenuState_ == MenuState::map && Input::PointerWentDown() && !EventSystem::IsPointerOverUi()) {
-    Log::Info("{} {}", EnumName(currentMenuState_), false);
-    const Hit hit = Physics::AtPointer();
-    const bool is_level = hit && (isDebug || hit.object()->name().find(kLevelMark) != std::string::npos);
-    // A name that is no level ends the frame's work.
-    if (is_level && !DoLoadLevel(hit.object())) return;
-  }
-
-  if (isAllowTimerAfterWay && !Progress::IsGameCompleted()) {
-    mapTimer += Time::delta();
-    if (mapTimer > kAutoStartSeconds) {
-      for (const MenuLevelParams& level : mas_levelsSequence) {
-        if (!level.isThisNextLevel) continue;
-        Log::Info("mas_levelsSequence[i].levelName");
-        Start(SelectLevelAnim(level.goSceneElement));
-        if (const std::optional<Scenes> scene = LevelNamed(level.levelName)) SceneLoader::SwitchToScene(*scene);
-        mapTimer = 0;
-      }
-    }
-    if (mapTimer > kFingerSeconds) {
-      for (const MenuLevelParams& level : mas_levelsSequence) {
-        if (!level.isThisNextLevel) continue;
-        finger->set_xy(level.goSceneElement->xy());
-        finger->set_active(true);
-      }
+void MenuSceneController::IdleHelp() {
+  if (!isAllowTimerAfterWay || Progress::IsGameCompleted()) return;
+  mapTimer += Time::delta();
+  if (mapTimer > kAutoStartSeconds) {
+    for (const MenuLevelParams& level : mas_levelsSequence) {
+      if (!level.isThisNextLevel) continue;
+      Log::Info("mas_levelsSequence[i].levelName");
+      Start(SelectLevelAnim(level.goSceneElement));
+      SwitchToLevel(level.levelName);
+      mapTimer = 0;
     }
   }
-
-  if (Input::KeyWentDown(Key::S)) {
-    animBook_Menu->Play("Close_book_menu");
-    TurnColliders(false);
-    HideWay();
-    currentMenuState_ = MenuState::mainMenu;
-  }
-}
-
-void MenuSceneController::DevineNextLevel(float scaleLoop) {
-  for (size_t i = 0; i < mas_levelsSequence.size(); ++i) {
-    MenuLevelParams& level = mas_levelsSequence[i];
-    const Ref<SceneObject>& element = level.goSceneElement;
-    const Ref<BoxCollider> collider = element->Get<BoxCollider>();
-    const Ref<SceneObject> lock = element->FindBelow("Lock");
-    std::optional<float> fare_alpha;
-    if (Progress::IsPassed(level.levelName)) {
-      Log::Info("_passed");
-      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_alpha(kPassedPhoto);
-      level.isThisLevelPassed = level.isLevelUnlocked = true;
-      fare_alpha = kPassedPhoto;
-    } else if (!Progress::IsUnlocked(level.levelName)) {
-      if (collider) collider->set_enabled(false);
-      continue;
-    } else {
-      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_alpha(kNextPhoto);
-      level.isThisNextLevel = level.isLevelUnlocked = true;
-      const float size = element->local_scale().x * scaleLoop;
-      tween::Scale(element, Vec3(size, size, size), kPulseSeconds).SetLoops(kPulseHalves, LoopType::Yoyo);
-      fare_alpha = kNextPhoto;
+  if (mapTimer > kFingerSeconds) {
+    for (const MenuLevelParams& level : mas_levelsSequence) {
+      if (!level.isThisNextLevel) continue;
+      finger->set_xy(level.goSceneElement->xy());
+      finger->set_active(true);
     }
-    if (collider) collider->set_enabled(true);
-    // Unlocked at a glance: the padlock goes.
-    if (lock) lock->set_active(false);
-    if (i == 1) SetAlpha(imgDigitLittlePhoto, *fare_alpha);
   }
-}
-
-void MenuSceneController::Way() { ieWayPlay = Start(WayPlay()); }
-
-Steps MenuSceneController::WayPlay() {
-  for (const MenuLevelParams& level : mas_levelsSequence) {
-    const Ref<MenuWay> way = level.currentWayToMe;
-    if (!level.isThisLevelPassed && !level.isThisNextLevel) continue;
-    if (way) {
-      way->ShowPath(level.isThisLevelPassed ? kFastDots : kSlowDots);
-      while (way->isUnlockingNow()) co_await EndOfFrame();
-    }
-    if (!level.isThisLevelPassed) break;
-  }
-  isAllowTimerAfterWay = true;
-}
-
-void MenuSceneController::HideWay() {
-  ieWayPlay.Stop();
-  for (const MenuLevelParams& level : mas_levelsSequence) {
-    if (level.currentWayToMe) level.currentWayToMe->HidePath();
-  }
-}
-
-void MenuSceneController::TurnColliders(bool state) {
-  for (const Ref<SceneObject>& button : mas_sceneButtons) {
-    if (!button) continue;
-    if (const Ref<BoxCollider> collider = button->Get<BoxCollider>()) collider->set_enabled(state);
-  }
-}
-
-bool MenuSceneController::DoLoadLevel(Ref<SceneObject> rayhit) {
-  Start(SelectLevelAnim(rayhit));
-  const std::string name = WithoutUnderscores(rayhit->name());
-  const std::optional<Scenes> scene = LevelNamed(name);
-  if (!scene) {
-    Log::Warning("The map has no level {}", name);
-    return false;
-  }
-  SceneLoader::SwitchToScene(*scene);
-  SFX::Play("Кнопка нажималка", 1);
-  return true;
-}
-
-Steps MenuSceneController::SelectLevelAnim(Ref<SceneObject> trans) {
-  const Vec3 size = trans->local_scale();
-  const StepsHandle grow = Start(StaticParams::Scale(trans, {size.x + kSelectGrowth, size.y + kSelectGrowth, 0}));
-  co_await Seconds(kSelectSeconds);
-  grow.Stop();
-  Start(StaticParams::Scale(trans, {size.x, size.y, 0}));
 }
 
 void MenuSceneController::Back() { SceneLoaderBase::SwitchToScene("ButtonMenu"); }
-
-void MenuSceneController::InitLayers() { InitFamilyLayers(); }
 
 Steps MenuSceneController::StartPressed() {
   co_await Seconds(kOpeningSeconds);
@@ -278,38 +106,6 @@ Steps MenuSceneController::StartPressed() {
   co_await Seconds(kPathsAfterOpeningSeconds);
   Start(WayPlay());
   ShowPauseButton();
-}
-
-bool MenuSceneController::isLevelAllowedToUse(std::string_view levelName) {
-  return Progress::IsPassed(levelName) || Progress::IsUnlocked(levelName);
-}
-
-bool MenuSceneController::GroupWalkCheck() const {
-  return std::ranges::any_of(family(), [](const Ref<PlayerController>& each) { return each->WalkCheck(); });
-}
-
-void MenuSceneController::BookMiddlePosEvent() {
-  SFX::Play(kPageSound);
-  for (const Ref<PlayerController>& each : family()) each->object().set_active(false);
-}
-
-void MenuSceneController::BookOpened() {
-  if (currentMenuState_ == MenuState::map) Way();
-}
-
-void MenuSceneController::ShowPauseButton() {
-  if (btnPause) btnPause->set_active(true);
-}
-
-void MenuSceneController::ShowFare() {
-  const std::string fare = std::to_string(*TaxiPrice::taxiPrice);
-  for (const Ref<WorldText>& digit : {imgDigitLittlePhoto, imgDigitBigPhoto}) {
-    if (digit) digit->set_text(fare);
-  }
-}
-
-std::vector<Ref<PlayerController>> MenuSceneController::family() const {
-  return {zunaController, marvikController, mamaController, papaController};
 }
 
 Steps MenuSceneController::SetSceneReturn() {

@@ -2,6 +2,7 @@
 
 #include "engine/storage/preferences.h"
 #include "framework/core/analytics_manager.h"
+#include "game/shell/menu_scene_controller.h"
 #include "support/game_test.h"
 
 namespace {
@@ -60,9 +61,7 @@ objects:
         marvikController: Marvik
         mamaController: Brulo_mama
         papaController: Brulo_papa
-        mas_levelsSequence:
-          - {goSceneElement: Scene_1}
-          - {goSceneElement: Scene_2}
+        levels: [Scene_1, Scene_2]
 )";
 
 class MainMenuControllerTest : public GameTest {
@@ -96,6 +95,13 @@ TEST_F(MainMenuControllerTest, AnAgeButtonOpensTheBookOnceAndTheMapStartsALevel)
   EXPECT_FALSE(IsTarget("Scene_2"));  // Locked.
   Tap("Scene_1");
   EXPECT_TRUE(RunUntilScene("Scene1", 3));
+}
+
+TEST_F(MainMenuControllerTest, AnOpenBookWaitsForTheChildWithoutHelp) {
+  Tap("Older");
+  RunSeconds(MenuSceneController::kAutoStartSeconds + 3);
+  EXPECT_EQ(scene(), "CoverMap");
+  EXPECT_TRUE(IsTarget("Scene_1"));
 }
 
 TEST_F(MainMenuControllerTest, BackSoonAfterAnAgeButtonClosesTheBookAndShowsTheCoverAgain) {
