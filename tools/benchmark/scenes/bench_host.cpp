@@ -56,9 +56,10 @@ double BareFirstPictureMilliseconds(int width, int height) {
 
 BenchHost::BenchHost(HostSettings settings, SDL_Window* window)
     : SteppedHost(std::move(settings)), window_(window), picture_(OpenWindowPicture(window)) {
+  // Clips are decoded on first use, as in play. The mixing itself is left out: a sound card does it on a thread of
+  // its own, and tests have none.
   try {
-    set_sound(std::make_unique<LoopbackSoundDevice>());
-    mixing_ = true;
+    set_sound(std::make_unique<OpenAlDevice>(OpenAlDevice::Output::Loopback));
   } catch (const std::runtime_error& error) {
     Log::Warning("{}: sound is left out of the figures", error.what());
   }
@@ -72,10 +73,6 @@ void BenchHost::ShowFrame() {
   Graphics::Show(*picture_);
   WaitUntilDrawn(window_);
   drawing_milliseconds_ += MillisecondsSince(start);
-}
-
-void BenchHost::DropMixedSound() {
-  if (mixing_) static_cast<LoopbackSoundDevice&>(sound()).TakeOutput();
 }
 
 }  // namespace bench

@@ -38,7 +38,7 @@ class HiddenWindow {
 double BareFirstPictureMilliseconds(int width, int height);
 
 // The stepped host, drawing every frame on a hidden window as the window host would, and timing that drawing.
-// Sound goes through the real mixer, so clips are decoded on first use as in play.
+// Sound goes to OpenAL, so clips are decoded on first use as in play.
 class BenchHost final : public engine::SteppedHost {
  public:
   // The window outlives the host.
@@ -52,15 +52,12 @@ class BenchHost final : public engine::SteppedHost {
 
   engine::Picture& picture() override { return *picture_; }
   void ShowFrame() override;
-  // Mixed sound is thrown away, as a card would play it.
-  void DropMixedSound();
 
  private:
   SDL_Window* window_;
   std::unique_ptr<engine::Picture> picture_;
   bool drawing_ = true;
   double drawing_milliseconds_ = 0;
-  bool mixing_ = false;
 };
 
 }  // namespace bench

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/game_catalog.h"
 #include "app/options.h"
@@ -67,6 +68,13 @@ struct SceneFigures {
   std::string left_for;
   int errors = 0;
 };
+
+// The machine's load over the last minute: others' work slows drawing on a software driver.
+std::string LoadAverage() {
+  std::string load = "?";
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
 
 int ErrorCount() { return Log::count(LogLevel::Error) + Log::count(LogLevel::Exception); }
 
@@ -167,19 +175,18 @@ class Bench {
  private:
   static bool IsActive(const std::string& scene) { return Stage::active_scene()->name() == scene; }
 
-  void Step() {
-    host_->Step(*app_);
-    host_->DropMixedSound();
-  }
+  void Step() { host_->Step(*app_); }
 
-  // The milliseconds from asking for the scene to its first picture, as when the game's fade asks for it.
+  // The milliseconds from asking for the scene to its first picture, as when the game's fade asks for it: the old scene
+  // runs for one more frame.
   std::optional<double> Enter(const std::string& scene) {
     using Zuv::SceneManagement::SceneLoaderBase;
     for (int i = 0; i < kMostTransitionFrames && SceneLoaderBase::IsLoadingLevel(); ++i) Step();
     const Clock::time_point start = Clock::now();
-    if (!Stage::Load(scene)) return std::nullopt;
-    for (int i = 0; i < kMostLoadFrames && !IsActive(scene); ++i) Step();
-    if (!IsActive(scene)) return std::nullopt;
+    const std::shared_ptr<SceneLoad> load = Stage::LoadAsync(scene);
+    if (!load) return std::nullopt;
+    for (int i = 0; i < kMostLoadFrames && !load->done; ++i) Step();
+    if (!load->done || !IsActive(scene)) return std::nullopt;
     return MillisecondsSince(start);
   }
 
@@ -208,7 +215,8 @@ class Bench {
 class Report {
  public:
   void Header(const Options& options) {
-    fmt::print("Brulo Holiday, scene by scene, at {}x{} on {}\n", kWidth, kHeight, RendererName());
+    fmt::print("Brulo Holiday, scene by scene, at {}x{} on {}; {} cores, load average {} at the start\n", kWidth,
+               kHeight, RendererName(), std::thread::hardware_concurrency(), LoadAverage());
 #ifndef NDEBUG
     fmt::print("THIS IS NOT A RELEASE BUILD: the figures say little about the game.\n");
 #endif
