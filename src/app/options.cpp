@@ -42,11 +42,14 @@ std::string UserFolder(const char* variable, std::string_view below_home) {
   return fs::absolute((named.is_absolute() ? named : fs::path(Environment({"HOME"})) / below_home) / kFolderName);
 }
 
+// In the project, or where `cmake --install` has put it.
 std::string ContentNearProgram() {
   std::error_code error;
   for (fs::path folder = fs::read_symlink("/proc/self/exe", error); folder.has_relative_path();) {
     folder = folder.parent_path();
-    if (fs::exists(folder / "content/scenes/list.yaml", error)) return folder / "content";
+    for (const fs::path& content : {folder / "content", folder / BRULO_INSTALLED_CONTENT}) {
+      if (fs::exists(content / "scenes/list.yaml", error)) return content;
+    }
   }
   throw CLI::ValidationError("--content", "no content folder lies near the program, so please name one");
 }

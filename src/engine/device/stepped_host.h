@@ -10,7 +10,7 @@ class App;
 
 // A host that its caller steps, 1/60 s a frame, with no display, sound card or clock of its own.
 // Its network is this machine's loopback and nothing else, and its links are only written down.
-class SteppedHost final : public Host {
+class SteppedHost : public Host {
  public:
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameSeconds = 1.f / kFramesPerSecond;

@@ -34,14 +34,32 @@ class Composer : public Tracked {
     textures.sprites.BeginFrame(frame_.size, live);
     textures.glyphs.BeginFrame();
 
-    DrawList list(frame_, textures);
     const Affine from_screen = Affine::Scale(Vec2(scale));
     const Affine from_world = camera ? from_screen * camera->world_to_screen() : Affine();
+    const auto to_screen = [&](const Visual& visual) { return visual.overlay() ? from_screen : from_world; };
+    const std::vector<Visual*>& sorted = Sorted();
+
+    // A scene's first frame waits for all that it shows, so it first asks for all of it at once.
+    if (new_scene && live) {
+      textures.sprites.set_ordering_only(true);
+      DrawList ahead(frame_, textures);
+      for (Visual* visual : sorted) {
+        if (!visual->overlay() && !camera) continue;
+        try {
+          visual->Draw(ahead, to_screen(*visual));
+        } catch (const std::exception&) {
+          // The pass that follows logs it.
+        }
+      }
+      textures.sprites.set_ordering_only(false);
+    }
+
+    DrawList list(frame_, textures);
     const auto visit = [&](Visual& visual, void (Visual::*step)(DrawList&, const Affine&)) {
       if (!visual.overlay() && !camera) return;
-      Lifecycle::Guard(visual, "Draw", [&] { (visual.*step)(list, visual.overlay() ? from_screen : from_world); });
+      Lifecycle::Guard(visual, "Draw", [&] { (visual.*step)(list, to_screen(visual)); });
     };
-    for (Visual* visual : Sorted()) visit(*visual, &Visual::Draw);
+    for (Visual* visual : sorted) visit(*visual, &Visual::Draw);
     Gui::Draw(list, from_screen);
 
     // A scene starts behind the fade, which leaves time for what it will show later.

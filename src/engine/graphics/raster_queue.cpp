@@ -1,6 +1,17 @@
 #include "engine/graphics/raster_queue.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+// One core is left for the game itself.
+unsigned WorkerCount() {
+  constexpr unsigned kMostWorkers = 4;
+  return std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
+}
+
+}  // namespace
 
 void RasterJob::Finish() {
   std::call_once(once_, [this] {
@@ -21,7 +32,9 @@ void RasterJob::Finish() {
 }
 
 void RasterQueue::Add(std::weak_ptr<RasterJob> job, bool urgent) {
-  if (!worker_.joinable()) worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  if (workers_.empty()) {
+    for (unsigned i = 0; i < WorkerCount(); ++i) workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+  }
   const std::lock_guard lock(mutex_);
   jobs_.insert(urgent ? jobs_.begin() : jobs_.end(), std::move(job));
   wake_.notify_one();

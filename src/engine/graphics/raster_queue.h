@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/graphics/svg/excerpt.h"
 
@@ -31,7 +32,8 @@ class RasterJob {
   std::atomic<bool> done_ = false;
 };
 
-// Finishes jobs on a thread of its own. A job that nobody holds any more is dropped.
+// Finishes jobs on a few threads of its own, so that what one frame waits for is rasterised side by side.
+// A job that nobody holds any more is dropped.
 class RasterQueue {
  public:
   void Add(std::weak_ptr<RasterJob> job, bool urgent);
@@ -42,7 +44,7 @@ class RasterQueue {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::weak_ptr<RasterJob>> jobs_;
-  std::jthread worker_;
+  std::vector<std::jthread> workers_;
 };
 
 }  // namespace engine

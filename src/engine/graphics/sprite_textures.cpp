@@ -54,7 +54,11 @@ std::span<const SpriteTextures::Piece> SpriteTextures::Pieces(const Sprite& spri
   Sheet* sheet = &SheetFor(entry, stretch);
   if (live_ && !Ready(*sheet, area)) {
     Order(sprite, *sheet, area, true);
-    if (Sheet* stand_in = StandIn(entry, *sheet, area)) sheet = stand_in;
+    if (Sheet* stand_in = StandIn(entry, *sheet, area)) {
+      sheet = stand_in;
+    } else if (ordering_only_) {
+      return {};
+    }
   }
   pieces_.clear();
   ForEachCell(*sheet, area, [&](Cell cell) {

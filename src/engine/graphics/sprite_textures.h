@@ -29,6 +29,9 @@ class SpriteTextures {
 
   // A live frame would rather show a sprite at another size than wait for it, and has work done ahead.
   void BeginFrame(Vec2 size, bool live);
+  // While set, a live frame only orders what it lacks and waits for none of it: a pass like that before the real one
+  // has all that a scene's first frame shows rasterised side by side.
+  void set_ordering_only(bool ordering_only) { ordering_only_ = ordering_only; }
   // What shows `area` of the sprite at `stretch` pixels to the unit. Good until the next call.
   std::span<const Piece> Pieces(const Sprite& sprite, Vec2 stretch, const Rect& area);
   // Has that area rasterised in the background, as far as memory allows.
@@ -78,6 +81,7 @@ class SpriteTextures {
   int64_t frame_ = 0;
   int redraws_ = 0;
   bool live_ = false;
+  bool ordering_only_ = false;
 };
 
 }  // namespace engine

@@ -131,4 +131,25 @@ TEST_F(SpriteTexturesTest, AQualityLevelSetsHowFineSpritesAreMadeFromThenOnOrAtO
   EXPECT_EQ(Quality::level(), 2);
 }
 
+TEST_F(SpriteTexturesTest, ASceneShowsAllOfItselfFromItsFirstFrameInPlay) {
+  // Each sprite and each tile of the wall is a job of its own, which the frame first orders and then waits for.
+  Load(
+      "{sprite: disc}, {sprite: disc, at: [2, 1], scale: 2}, {sprite: disc, at: [-3, -1], scale: 0.5}, "
+      "{sprite: wall, at: [0, -3]}, {sprite: disc, at: [4, 2], scale: 1.5, flip: true}");
+  const auto vertices = [this] {
+    int count = 0;
+    for (const Frame::Batch& batch : picture_.batches) {
+      EXPECT_TRUE(picture_.pixels.contains(batch.texture));
+      count += batch.count;
+    }
+    return count;
+  };
+  Graphics::Show(picture_);
+  const int first = vertices();
+  Graphics::Capture(picture_);  // Waits for everything.
+  EXPECT_EQ(first, vertices());
+  Graphics::Show(picture_);
+  EXPECT_EQ(first, vertices());
+}
+
 }  // namespace
