@@ -237,4 +237,14 @@ TEST_F(HintsTest, TheDemoShowsOneGestureForEachTap) {
   EXPECT_THAT(seen, ElementsAreArray(gestures));
 }
 
+TEST_F(HintsTest, TheHandHasEveryClipThatAHintCanAskFor) {
+  FingerTutorial(::Tap(kHere)).Play();
+  const Ref<Finger> finger = FindComponent<Finger>(Among::All);
+  ASSERT_TRUE(finger);
+  for (int each = 0; each < static_cast<int>(Zuv_Tutorials::FingerAnimations::None); ++each) {
+    const std::string_view clip = EnumName(static_cast<Zuv_Tutorials::FingerAnimations>(each));
+    EXPECT_GT(finger->skeleton()->Duration(clip).value_or(0), 0) << clip;
+  }
+}
+
 }  // namespace
