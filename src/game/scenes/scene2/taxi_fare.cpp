@@ -78,11 +78,11 @@ void Scene2::OnDisabled() {
 void Scene2::OnFirstFrame() {
   // The taxi waits with its engine off while the fare is paid.
   Require<Animator>("blue car")->Play("parked");
-  controlIsHard = Preferences::GetInt("controlIsHard") == 0;
+  ReadControl();
   Start(Process());
 }
 
-void Scene2::OnFrame() { controlIsHard ? UpdateHard() : UpdateEasy(); }
+void Scene2::OnFrame() { Drive(); }
 
 Steps Scene2::Process() {
   const Ref<CameraController> camera = CameraController::instance();

@@ -52,6 +52,5 @@ class Scene2 final : public DragGame {
   Ref<SceneObject> StandFOrMoney, pos, silhouette, clouds;
   std::vector<Ref<SceneObject>> coins;
   int price_ = 0, currentDeposit_ = 0, placedCoins_ = 0;
-  bool controlIsHard = true;
   Zuv_Tutorials::FingerTutorial hint_;
 };

@@ -40,7 +40,7 @@ void Scene4::OnDisabled() {
 }
 
 void Scene4::OnFirstFrame() {
-  controlIsHard = Preferences::GetInt("controlIsHard") == 0;
+  ReadControl();
   Start(Process());
 }
 
@@ -50,7 +50,7 @@ void Scene4::OnFrame() {
     game_ = true;
     Log::Info("Message");
   }
-  controlIsHard ? UpdateHard() : UpdateEasy();
+  Drive();
 }
 
 Steps Scene4::Process() {

@@ -40,7 +40,6 @@ class Scene4 final : public DragGame {
 
   Ref<PlayerController> zunaController, marvikController;
   Ref<SceneObject> puzzle1, puzzle2, page_;
-  bool controlIsHard = true;
   bool bookAnimPlaying = false;
   // The girl's reaction that plays, and her cheer for the page.
   StepsHandle reaction_, cheer_;

@@ -74,7 +74,7 @@ void Scene7::OnDisabled() {
 void Scene7::OnFirstFrame() {
   for (const Ref<DragGame_Parent>& target : FindComponents<DragGame_Parent>(Among::All)) target->SetNullArray();
   Log::Info("{} {}", clothesPosition->xy().x, clothesPosition->xy().y);
-  controlIsHard = Preferences::GetInt("controlIsHard") == 0;
+  ReadControl();
   Start(Process());
   OverrideHelperDelay(kHintDelay);
 
@@ -93,7 +93,7 @@ void Scene7::OnFirstFrame() {
 }
 
 void Scene7::OnFrame() {
-  controlIsHard ? HardUpdateScene7() : UpdateEasy();
+  Drive(&DragGame::HardUpdateScene7);
   if (Input::KeyWentDown(Key::C)) DebugRedraw();
 }
 

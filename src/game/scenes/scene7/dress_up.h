@@ -27,7 +27,6 @@ class Scene7 final : public DragGame, public ClothesSets {
   bool isActiveHatsPanel = false, isActiveDressPanel = false;
   // A panel is open, and nothing has been placed or closed since: the buttons get no hint.
   bool isClickButton = false;
-  bool controlIsHard = true;
   bool isNeedTalkZuna = true;
   int personCount = 1;
   Ref<PlayerController> currentActivePlayer;

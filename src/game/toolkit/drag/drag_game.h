@@ -12,11 +12,12 @@ class PlayerController;
 // The engine of the placing puzzles: coins paid to a driver, picture pieces laid in a book, clothes put on the family.
 // A scene's controller derives from it:
 //
-//   void Scene4::OnFrame() { controlIsHard ? UpdateHard() : UpdateEasy(); }
+//   void Scene4::OnFirstFrame() { ReadControl(); Start(Process()); }
+//   void Scene4::OnFrame() { Drive(); }
 //   ... OverrideLevelParams(6, false, "", zunaController); StartGame(); co_await While([this] { return game(); });
 //
 // The pieces carry a DragGame_Child, the targets a DragGame_Parent; by default a target accepts the piece of its own
-// number (CheckIsDropCorrect). Two controls, chosen by the scene from the saved age ("controlIsHard" 1 is tap control):
+// number (CheckIsDropCorrect). Two controls, chosen by ReadControl from the saved age (Progress::IsTapControl):
 //
 // - Drag control, UpdateHard each frame: a piece that is pressed is lifted (its collider off, its sprites sorted up)
 //   and follows the pointer. Let go over a target that accepts it, it is placed and glides on (MoveToCorrectPlace).
@@ -79,6 +80,12 @@ class DragGame : public Component {
   virtual void OverrideLevelParams(int parts, bool byName, std::string namePart, Ref<PlayerController> character);
   virtual void OverrideLevelParams(int parts, bool byName, std::string namePart);
 
+  // Reads the saved control: tap control for the younger child, else drag control.
+  void ReadControl();
+  // Calls this frame's driver for the control read: `drag` (UpdateHard, or HardUpdateScene7 for garments) or
+  // UpdateEasy.
+  void Drive(void (DragGame::*drag)() = &DragGame::UpdateHard);
+
   // The drivers, one of which the scene calls every frame.
   void UpdateHard();
   void HardUpdateScene7();
@@ -111,6 +118,8 @@ class DragGame : public Component {
   void OnFirstFrame() override { InitLayers(); }
 
  protected:
+  // Drag control (true) or tap control, as ReadControl found it.
+  bool controlIsHard = true;
   bool game_ = false;
   int partsLeft_ = 0;
   Ref<SceneObject> hit_;
