@@ -61,18 +61,15 @@ void Scene2::OnCreated() {
   priceText->set_text(std::to_string(price_));
 }
 
-void Scene2::OnEnabled() {
-  DragGame::OnDropCorrect += {this, &Scene2::OnDropMoney};
-  DragGame::OnHelperFirst += {this, &Scene2::DragGame_OnHelperFirst};
-  DragGame::OnTouchMoney += {this, &Scene2::ShowSilhouette};
-  DragGame::OnDropMoney += {this, &Scene2::HideSilhouette};
-}
+void Scene2::OnEnabled() { Listen(true); }
 
-void Scene2::OnDisabled() {
-  DragGame::OnDropCorrect -= {this, &Scene2::OnDropMoney};
-  DragGame::OnHelperFirst -= {this, &Scene2::DragGame_OnHelperFirst};
-  DragGame::OnTouchMoney -= {this, &Scene2::ShowSilhouette};
-  DragGame::OnDropMoney -= {this, &Scene2::HideSilhouette};
+void Scene2::OnDisabled() { Listen(false); }
+
+void Scene2::Listen(bool on) {
+  Subscribe(DragGame::OnDropCorrect, {this, &Scene2::OnDropMoney}, on);
+  Subscribe(DragGame::OnHelperFirst, {this, &Scene2::DragGame_OnHelperFirst}, on);
+  Subscribe(DragGame::OnTouchMoney, {this, &Scene2::ShowSilhouette}, on);
+  Subscribe(DragGame::OnDropMoney, {this, &Scene2::HideSilhouette}, on);
 }
 
 void Scene2::OnFirstFrame() {

@@ -26,6 +26,8 @@ class Scene2 final : public DragGame {
   void OnFrame() override;
 
  private:
+  // Adds its handlers to the events, or takes them away.
+  void Listen(bool on);
   Steps Process();
   Steps TooMuchMoney(Ref<DragGame_Child> coin, int worth);
   Steps Completed();

@@ -18,6 +18,8 @@ class Scene4 final : public DragGame {
   void OnFrame() override;
 
  private:
+  // Adds its handlers to the events, or takes them away.
+  void Listen(bool on);
   Steps Process();
   // The book has opened or turned its page.
   Steps BookOpened();

@@ -57,18 +57,15 @@ void Scene7::OnCreated() {
   }
 }
 
-void Scene7::OnEnabled() {
-  DragGame::OnDropCorrect += {this, &Scene7::EDropCorrect};
-  DragGame::OnDropWrong += {this, &Scene7::EDropWrong};
-  DragGame::OnDropWrongNoPar += {this, &Scene7::DragGame_OnDropWrongNoPar};
-  DragGame::OnHelperSecond += {this, &Scene7::DragGame_OnHelperSecond};
-}
+void Scene7::OnEnabled() { Listen(true); }
 
-void Scene7::OnDisabled() {
-  DragGame::OnDropCorrect -= {this, &Scene7::EDropCorrect};
-  DragGame::OnDropWrong -= {this, &Scene7::EDropWrong};
-  DragGame::OnDropWrongNoPar -= {this, &Scene7::DragGame_OnDropWrongNoPar};
-  DragGame::OnHelperSecond -= {this, &Scene7::DragGame_OnHelperSecond};
+void Scene7::OnDisabled() { Listen(false); }
+
+void Scene7::Listen(bool on) {
+  Subscribe(DragGame::OnDropCorrect, {this, &Scene7::EDropCorrect}, on);
+  Subscribe(DragGame::OnDropWrong, {this, &Scene7::EDropWrong}, on);
+  Subscribe(DragGame::OnDropWrongNoPar, {this, &Scene7::DragGame_OnDropWrongNoPar}, on);
+  Subscribe(DragGame::OnHelperSecond, {this, &Scene7::DragGame_OnHelperSecond}, on);
 }
 
 void Scene7::OnFirstFrame() {

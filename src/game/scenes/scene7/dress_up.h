@@ -54,6 +54,8 @@ class Scene7 final : public DragGame, public ClothesSets {
   void OnFrame() override;
 
  private:
+  // Adds its handlers to the events, or takes them away.
+  void Listen(bool on);
   static inline Slot<Ref<Scene7>> instance_;
 
   Steps Process();
