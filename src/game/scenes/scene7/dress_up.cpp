@@ -343,6 +343,14 @@ void Scene7::ScheduleButtonHint(float seconds) {
 
 void Scene7::StopFingerTutorial() { fingerTutorial.Stop(); }
 
+void Scene7::PlayFinger() {
+  if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
+    finger->SetScale(kFingerScale);
+    finger->SetEulerAngle(kFingerTurn);
+  }
+  fingerTutorial.Play();
+}
+
 void Scene7::PlayFingerTutorial() {
   if (isClickButton || !game_) return;
   StopFingerTutorial();
@@ -354,11 +362,7 @@ void Scene7::PlayFingerTutorial() {
   }
   if (!button) return;
   fingerTutorial = FingerTutorial(Tap(button).SetLoops(Tween::kEndless));
-  if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
-    finger->SetScale(kFingerScale);
-    finger->SetEulerAngle(kFingerTurn);
-  }
-  fingerTutorial.Play();
+  PlayFinger();
 }
 
 void Scene7::PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool panelOpen, bool wishOn) {
@@ -380,11 +384,7 @@ void Scene7::PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool
   marker->set_position(wish->object().position());
   fingerTutorial = controlIsHard ? FingerTutorial(Swipe(marker, Directions::Left, 0)) : FingerTutorial(Tap(marker));
   fingerTutorial.OnComplete({this, again});
-  if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
-    finger->SetScale(kFingerScale);
-    finger->SetEulerAngle(kFingerTurn);
-  }
-  fingerTutorial.Play();
+  PlayFinger();
 }
 
 void Scene7::DebugRedraw() {

@@ -75,6 +75,8 @@ class Scene7 final : public DragGame, public ClothesSets {
   float PanelLift() const;
   void ScheduleButtonHint(float seconds);
   void PlayFingerTutorial();
+  // Plays the hand made last, a little smaller and turned to the rail.
+  void PlayFinger();
   void PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool panelOpen, bool wishOn);
   Ref<Entity> Wish(size_t index) const;
   void DebugRedraw();
