@@ -32,38 +32,20 @@ void ShowOwnOutfit(EntityPlayer::EntityPlayerPartParams& body, bool shown) {
   if (body.curBodyNaked) body.curBodyNaked->set_active(!shown);
 }
 
-// What a garment has for each of the family: the girl's, the boy's, the mother's, the father's, or `other` for anyone
-// else.
-template <class T>
-T ForWearer(PlayerType wearer, const std::array<T, 4>& family, T other) {
-  switch (wearer) {
-    case PlayerType::zUna:
-      return family[0];
-    case PlayerType::marvik:
-      return family[1];
-    case PlayerType::mama:
-      return family[2];
-    case PlayerType::pApa:
-      return family[3];
-    default:
-      return other;
-  }
-}
-
 }  // namespace
 
 float Entity::GetTargetScaleKoef(const EntityPlayer& wearer) const {
-  return ForWearer<float>(wearer.playerType(), {scaleZuna, scaleMarvik, scaleMama, scalePApa}, 1.f);
+  return ForFamily<float>(wearer.playerType(), {scaleZuna, scaleMarvik, scaleMama, scalePApa}, 1.f);
 }
 
 Vec2 Entity::GetTargetDeltaPos(const EntityPlayer& wearer) const {
-  return ForWearer<Vec2>(
+  return ForFamily<Vec2>(
       wearer.playerType(),
       {delta_Zuna_BodyClothPos, delta_Marvik_BodyClothPos, delta_Mama_BodyClothPos, delta_PApa_BodyClothPos}, Vec2(0));
 }
 
 Vec3 Entity::GetTargetDeltaRotation(const EntityPlayer& wearer) const {
-  return ForWearer<Vec3>(wearer.playerType(),
+  return ForFamily<Vec3>(wearer.playerType(),
                          {delta_Zuna_BodyRot, delta_Marvik_BodyRot, delta_Mama_BodyRot, delta_PApa_BodyRot}, Vec3(0));
 }
 
