@@ -61,10 +61,6 @@ void Scene2::OnCreated() {
   priceText->set_text(std::to_string(price_));
 }
 
-void Scene2::OnEnabled() { Listen(true); }
-
-void Scene2::OnDisabled() { Listen(false); }
-
 void Scene2::Listen(bool on) {
   Subscribe(DragGame::OnDropCorrect, {this, &Scene2::OnDropMoney}, on);
   Subscribe(DragGame::OnHelperFirst, {this, &Scene2::DragGame_OnHelperFirst}, on);

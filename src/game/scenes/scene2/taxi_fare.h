@@ -20,14 +20,11 @@ class Scene2 final : public DragGame {
   int currentDeposit() const { return currentDeposit_; }
 
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
-  // Adds its handlers to the events, or takes them away.
-  void Listen(bool on);
+  void Listen(bool on) override;
   Steps Process();
   Steps TooMuchMoney(Ref<DragGame_Child> coin, int worth);
   Steps Completed();

@@ -19,10 +19,6 @@ void Scene4::OnCreated() {
   puzzle2 = RequireObject("Puzzle2", Among::All);
 }
 
-void Scene4::OnEnabled() { Listen(true); }
-
-void Scene4::OnDisabled() { Listen(false); }
-
 void Scene4::Listen(bool on) {
   Subscribe(DragGame::OnGameFinished, {this, &Scene4::EGameFinished}, on);
   Subscribe(DragGame::OnDropCorrect, {this, &Scene4::OnDropCorrectMet}, on);

@@ -12,14 +12,11 @@ class Scene4 final : public DragGame {
   static void Describe(Schema<Scene4>& schema);
 
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
-  // Adds its handlers to the events, or takes them away.
-  void Listen(bool on);
+  void Listen(bool on) override;
   Steps Process();
   // The book has opened or turned its page.
   Steps BookOpened();

@@ -57,10 +57,6 @@ void Scene7::OnCreated() {
   }
 }
 
-void Scene7::OnEnabled() { Listen(true); }
-
-void Scene7::OnDisabled() { Listen(false); }
-
 void Scene7::Listen(bool on) {
   Subscribe(DragGame::OnDropCorrect, {this, &Scene7::EDropCorrect}, on);
   Subscribe(DragGame::OnDropWrong, {this, &Scene7::EDropWrong}, on);

@@ -48,14 +48,11 @@ class Scene7 final : public DragGame, public ClothesSets {
   Steps MoveBack(Ref<SceneObject> objectToMove) override;
 
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
-  // Adds its handlers to the events, or takes them away.
-  void Listen(bool on);
+  void Listen(bool on) override;
   static inline Slot<Ref<Scene7>> instance_;
 
   Steps Process();

@@ -38,7 +38,8 @@ class PlayerController;
 // 3 s later OnHelperSecond, and round again while the game runs. It may raise its stages once more after the end
 // unless the scene calls StopHelper. Tooltip and ToolSwipe show a finger on the first piece not yet placed.
 //
-// The events are static: a scene subscribes when enabled and unsubscribes when disabled. All timing is game time.
+// The events are static: a scene subscribes in its Listen, which runs when it is enabled and again when disabled. All
+// timing is game time.
 class DragGame : public Component {
  public:
   // A target took the piece (every driver).
@@ -116,8 +117,14 @@ class DragGame : public Component {
 
   // A scene with its own first-frame hook replaces this one, which calls InitLayers.
   void OnFirstFrame() override { InitLayers(); }
+  // The scene listens to the events while it is enabled (see Listen).
+  void OnEnabled() override { Listen(true); }
+  void OnDisabled() override { Listen(false); }
 
  protected:
+  // Adds the scene's handlers to the events, or takes them away; the engine calls it when enabled and disabled.
+  virtual void Listen(bool /*on*/) {}
+
   // Drag control (true) or tap control, as ReadControl found it.
   bool controlIsHard = true;
   bool game_ = false;
