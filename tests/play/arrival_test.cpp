@@ -12,9 +12,6 @@ void PlayArrival(Player& player) { player.PlayToMap("Scene1"); }
 
 namespace {
 
-// What is in the preferences file now, as a kill would leave it.
-Json SavedPreferences() { return Json::Parse(Files::Read(Device::data_folder() + "/preferences.json")); }
-
 using ArrivalTest = PlayerInEachWay;
 INSTANTIATE_TEST_SUITE_P(, ArrivalTest, testing::ValuesIn(kWaysToPlay));
 

@@ -1,6 +1,5 @@
 #include "game/scenes/scene8/buffet.h"
 
-#include <fstream>
 #include <set>
 
 #include "app/inspection.h"
@@ -105,14 +104,6 @@ void PlayBuffetAs(Player& player, std::string_view difficulty) {
 
 float ScaledFrame() { return Time::scale(); }
 
-// What the stored preferences file holds now.
-Json StoredPreferences() {
-  std::ifstream file(Device::data_folder() + "/preferences.json");
-  std::stringstream text;
-  text << file.rdbuf();
-  return Json::Parse(text.str());
-}
-
 }  // namespace
 
 void PlayBuffet(Player& player) { PlayBuffetAs(player, "ButtonEasy"); }
@@ -180,7 +171,7 @@ TEST_F(BuffetTimeTest, TheTimeOutStopsTheGameUntilContinueAndContinueIsSavedAtOn
   Tap("ButtonPlay");
   EXPECT_EQ(ScaledFrame(), 1);
   EXPECT_FALSE(Sees("Timer"));
-  const Json stored = StoredPreferences();
+  const Json stored = SavedPreferences();
   EXPECT_EQ(stored["Scene9"].AsInteger(), 1);
   EXPECT_EQ(stored["Scene8_passed"].AsInteger(), 1);
   PlayBuffet(*this);

@@ -16,9 +16,6 @@ namespace {
 
 using Zuv::AnalyticsManager;
 
-// What is in the preferences file itself, as a crash would leave it.
-Json Saved() { return Json::Parse(Files::Read(Device::data_folder() + "/preferences.json")); }
-
 class Menus : public Player {
  protected:
   // Opens the map as a child who has passed the levels before `next` would find it.
@@ -71,12 +68,12 @@ TEST_P(AgeChoices, AFreshGameIsPlayedByTouchFromTheTitleToTheFirstLevel) {
 
   TapWhenReady(choice.button);
   RunFrames();
-  EXPECT_EQ(Saved()["controlIsHard"].AsInteger(-1), choice.control == Control::Taps ? 1 : 0);
+  EXPECT_EQ(SavedPreferences()["controlIsHard"].AsInteger(-1), choice.control == Control::Taps ? 1 : 0);
   EXPECT_EQ(control(), choice.control);
   EXPECT_EQ(AnalyticsManager::game_mode(), choice.game_mode);
 
   WaitForScene("MainMenu");
-  EXPECT_EQ(Saved()["Scene1"].AsInteger(-1), 1);
+  EXPECT_EQ(SavedPreferences()["Scene1"].AsInteger(-1), 1);
   TapWhenReady("Scene_1");
   EXPECT_EQ(TimesHeard("открывает книги, дает деньги"), 1);  // The book has opened.
   WaitForScene("Scene1");
@@ -194,8 +191,8 @@ TEST_F(Menus, LockedLevelsCannotBeStarted) {
 TEST_F(Menus, APassedLevelsPhotoFliesIntoTheBookAndTheNextLevelPulses) {
   Preferences::SetInt("Scene3", 1);
   FinishLevel("Scene3", "Scene5");
-  EXPECT_EQ(Saved()["Scene3_passed"].AsInteger(-1), 1);
-  EXPECT_EQ(Saved()["Scene5"].AsInteger(-1), 1);
+  EXPECT_EQ(SavedPreferences()["Scene3_passed"].AsInteger(-1), 1);
+  EXPECT_EQ(SavedPreferences()["Scene5"].AsInteger(-1), 1);
   WaitFor("the photo", [this] { return Sees("Scene3_isPhoto"); }, 1);
   const float far = Distance(WorldXY("Scene3_isPhoto"), WorldXY("Scene3_photoPos"));
   RunSeconds(1.5f);

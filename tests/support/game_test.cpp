@@ -6,6 +6,7 @@
 #include "app/game_catalog.h"
 #include "app/options.h"
 #include "engine/audio/mixer.h"
+#include "engine/device/device.h"
 #include "engine/storage/files.h"
 
 namespace {
@@ -77,3 +78,5 @@ void GameTest::Shot(std::string_view name) {
 }
 
 Json GameTest::Drive(std::string_view line) { return app::DriveProtocol(host(), running_app()).Answer(line); }
+
+Json SavedPreferences() { return Json::Parse(Files::Read(Device::data_folder() + "/preferences.json")); }

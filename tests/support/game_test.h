@@ -45,3 +45,6 @@ class GameTest : public EngineTest {
  private:
   std::vector<std::string> heard_;
 };
+
+// What the preferences file itself holds now, as a crash or a kill would leave it.
+Json SavedPreferences();

@@ -85,9 +85,22 @@ class Event {
 template <class... Args>
 class StaticEvent : public Slot<Event<Args...>> {
  public:
+  using Handler = Delegate<Args...>;
+
   void operator+=(Delegate<Args...> handler) { **this += std::move(handler); }
   void operator-=(const Delegate<Args...>& handler) { **this -= handler; }
   void operator()(Args... args) { (**this)(args...); }
 };
+
+// Adds the handler to the event when `on`, else removes it, so that whatever listens while it is enabled names each
+// handler once: Listen(true) when enabled, Listen(false) when disabled.
+template <class AnyEvent>
+void Subscribe(AnyEvent& event, typename AnyEvent::Handler handler, bool on) {
+  if (on) {
+    event += std::move(handler);
+  } else {
+    event -= handler;
+  }
+}
 
 }  // namespace engine

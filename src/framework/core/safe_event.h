@@ -39,6 +39,8 @@ class SafeEvent {
 template <class... Args>
 class StaticSafeEvent : public Slot<SafeEvent<Args...>> {
  public:
+  using Handler = Delegate<Args...>;
+
   constexpr explicit StaticSafeEvent(void (*prepare)() = nullptr) : prepare_(prepare) {}
 
   void operator+=(Delegate<Args...> handler) {

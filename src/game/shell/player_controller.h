@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "engine/prelude.h"
@@ -11,6 +12,23 @@ class SoundSource;
 
 // The names begin the keys of the saved clothes. `other` moves at a speed of its own, so that a crowd is not in step.
 enum class PlayerType { zUna, marvik, mama, pApa, other, nonBruloCharacter };
+// What belongs to each of the family, given as {the girl's, the boy's, the mother's, the father's}, or `other` for
+// anyone else.
+template <class T>
+T ForFamily(PlayerType member, const std::array<T, 4>& family, T other) {
+  switch (member) {
+    case PlayerType::zUna:
+      return family[0];
+    case PlayerType::marvik:
+      return family[1];
+    case PlayerType::mama:
+      return family[2];
+    case PlayerType::pApa:
+      return family[3];
+    default:
+      return other;
+  }
+}
 // The names are those of the animator's bools.
 enum class WalkAnimType { Walk, SpecRun, Run, BagWalk };
 enum class WalkDirection { left, right, none, inverse };

@@ -32,6 +32,17 @@ TEST_F(EventTest, DelegatesCompareByTargetAndMethod) {
   EXPECT_EQ(b.sum, 5);
 }
 
+TEST_F(EventTest, SubscribingAddsAndThenTakesAwayTheSameHandler) {
+  static StaticEvent<int> event;
+  Listener listener;
+  Subscribe(event, {&listener, &Listener::Hear}, true);
+  event(3);
+  Subscribe(event, {&listener, &Listener::Hear}, false);
+  event(4);
+  EXPECT_EQ(listener.sum, 3);
+  EXPECT_TRUE((*event).empty());
+}
+
 TEST_F(EventTest, AHandlerEndsWithItsTargetOrOwner) {
   auto listener = std::make_unique<Listener>();
   Event<int> event;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/sprite_view.h"
 #include "engine/input/input_feed.h"
+#include "engine/storage/preferences.h"
 #include "game/toolkit/hints/finger.h"
 #include "support/game_test.h"
 
@@ -10,20 +11,21 @@ namespace {
 using testing::ElementsAre;
 using State = DragGame_Child_State;
 
-// A puzzle table: drives the engine in the control that its fields choose.
+// The saved controls that the game writes.
+constexpr int kDrags = 0, kTaps = 1;
+
+// A puzzle table: drives the engine in the saved control, for pieces or, by its field, for garments.
 class PuzzleTable final : public DragGame {
  public:
-  static void Describe(Schema<PuzzleTable>& schema) {
-    schema.Field("taps", &PuzzleTable::taps);
-    schema.Field("garments", &PuzzleTable::garments);
-  }
+  static void Describe(Schema<PuzzleTable>& schema) { schema.Field("garments", &PuzzleTable::garments); }
 
-  bool taps = false, garments = false;
+  bool garments = false;
 
-  void OnFrame() override {
-    if (taps) return UpdateEasy();
-    garments ? HardUpdateScene7() : UpdateHard();
+  void OnFirstFrame() override {
+    DragGame::OnFirstFrame();
+    ReadControl();
   }
+  void OnFrame() override { garments ? Drive(&DragGame::HardUpdateScene7) : Drive(); }
 };
 
 // Three pieces below two slots: the star fits neither. Then a doll with two hats, a dress and boots.
@@ -63,7 +65,7 @@ objects:
   - {name: Square, sprite: square, order: 3, components: {BoxCollider: {}, DragGame_Child: {number: 2}}}
   - {name: Star, sprite: star, order: 3, components: {BoxCollider: {}, DragGame_Child: {number: 3}}}
   - name: Table
-    components: {PuzzleTable: {taps: %s}}
+    components: {PuzzleTable: {}}
 )";
 
 constexpr std::string_view kWardrobe = R"(
@@ -88,7 +90,7 @@ objects:
         components: {DragGame_Child: {}, Entity: {currentPart: Leg}}
         children: [{name: Leg_r}, {name: Leg_l}]
   - name: Table
-    components: {PuzzleTable: {taps: %s, garments: true}}
+    components: {PuzzleTable: {garments: true}}
 )";
 
 class DragGameTest : public GameTest {
@@ -98,11 +100,11 @@ class DragGameTest : public GameTest {
     WriteFile("table.svg", kDrawing);
   }
 
-  // Starts the scene and arms a game of `parts` placements.
-  void Open(std::string_view scene, bool taps, int parts) {
-    std::string yaml(scene);
-    yaml.replace(yaml.find("%s"), 2, taps ? "true" : "false");
-    AddScene("Table", yaml);
+  // Starts the scene in the control saved as `control` ("controlIsHard": 1 taps) and arms a game of `parts`
+  // placements.
+  void Open(std::string_view scene, int control, int parts) {
+    Preferences::SetInt("controlIsHard", control);
+    AddScene("Table", scene);
     StartGame("Table");
     RunFrames();
     Listen();
@@ -149,7 +151,7 @@ class DragGameTest : public GameTest {
 };
 
 TEST_F(DragGameTest, ADraggedPieceIsPlacedOnlyOnItsOwnTargetAndElseFliesHome) {
-  Open(kTable, false, 2);
+  Open(kTable, kDrags, 2);
   const Vec2 home = HomeOf("Round");
   struct Case {
     std::string to;
@@ -185,7 +187,7 @@ TEST_F(DragGameTest, ADraggedPieceIsPlacedOnlyOnItsOwnTargetAndElseFliesHome) {
 }
 
 TEST_F(DragGameTest, APieceFlyingHomeCannotBeTakenUntilItIsThere) {
-  Open(kTable, false, 2);
+  Open(kTable, kDrags, 2);
   Drag(Where("Square"), Where("SlotRound"));
   EXPECT_TRUE(Piece("Square")->busyBack);
   Drag(Where("Square"), Where("SlotSquare"));
@@ -208,7 +210,7 @@ TEST_F(DragGameTest, AHeldPieceWhoseTouchIsLostFliesHomeAndCanBeTakenAgain) {
          app.set_in_background(false);
        }},
   };
-  Open(kTable, false, 2);
+  Open(kTable, kDrags, 2);
   for (const auto& [loss, interrupt] : losses) {
     SCOPED_TRACE(loss);
     const Vec2 from = Where("Round"), target = Where("SlotRound");
@@ -228,7 +230,7 @@ TEST_F(DragGameTest, AHeldPieceWhoseTouchIsLostFliesHomeAndCanBeTakenAgain) {
 }
 
 TEST_F(DragGameTest, ATappedPieceGoesToItsTargetAndTheLastPlacementFinishesTheGame) {
-  Open(kTable, true, 2);
+  Open(kTable, kTaps, 2);
   Tap(Where("Star"));
   Tap(Ground());
   EXPECT_THAT(Heard(), ElementsAre("up", "nowhere", "up"));
@@ -250,6 +252,23 @@ TEST_F(DragGameTest, ATappedPieceGoesToItsTargetAndTheLastPlacementFinishesTheGa
   EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
+// Only the younger child's saved 1 is tap control; a value that no version writes is dragging, as the book map
+// takes it too.
+class DragGameSavedControl : public DragGameTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+INSTANTIATE_TEST_SUITE_P(, DragGameSavedControl,
+                         testing::Values(std::pair{kTaps, true}, std::pair{kDrags, false}, std::pair{7, false},
+                                         std::pair{-1, false}),
+                         [](const auto& info) { return fmt::format("Saved{}", info.index); });
+
+TEST_P(DragGameSavedControl, ATapPlacesAPieceOnlyInTapControl) {
+  const auto [saved, taps] = GetParam();
+  Open(kTable, saved, 2);
+  Tap(Where("Round"));
+  RunSeconds(1);
+  EXPECT_EQ(table->partsLeft(), taps ? 1 : 2);
+  EXPECT_EQ(Piece("Round")->placed, taps);
+}
+
 // Drags, then taps.
 class DragGameInEachControl : public DragGameTest, public testing::WithParamInterface<bool> {
  protected:
@@ -264,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(, DragGameInEachControl, testing::Bool(),
                          [](const auto& info) { return info.param ? "Taps" : "Drags"; });
 
 TEST_P(DragGameInEachControl, TheCountFallsBeforeTheEventSoAHandlerMayArmTheNextRound) {
-  Open(kTable, taps(), 1);
+  Open(kTable, taps() ? kTaps : kDrags, 1);
   DragGame::OnDropCorrect += [this](Ref<DragGame_Child> piece, Ref<DragGame_Parent>) {
     if (piece->name() == "Round") table->OverrideLevelParams(1, false, "");
   };
@@ -279,7 +298,7 @@ TEST_P(DragGameInEachControl, TheCountFallsBeforeTheEventSoAHandlerMayArmTheNext
 }
 
 TEST_P(DragGameInEachControl, AGarmentPushesOffTheOneOfItsPartAndTheCountStays) {
-  Open(kWardrobe, taps(), 2);
+  Open(kWardrobe, taps() ? kTaps : kDrags, 2);
   const auto put = [&](const char* garment) {
     Put(garment, "Doll");
     RunSeconds(1.5f);
@@ -303,7 +322,7 @@ TEST_P(DragGameInEachControl, AGarmentPushesOffTheOneOfItsPartAndTheCountStays) 
 }
 
 TEST_F(DragGameTest, HintsComeAfterTheDelayAndThenThreeSecondsLaterUntilAPlacementRestartsThem) {
-  Open(kTable, true, 3);
+  Open(kTable, kTaps, 3);
   table->OverrideHelperDelay(10);
   table->StartGame();
   RunSeconds(23.05f);
@@ -314,7 +333,7 @@ TEST_F(DragGameTest, HintsComeAfterTheDelayAndThenThreeSecondsLaterUntilAPlaceme
 }
 
 TEST_F(DragGameTest, TheFingerShowsTheFirstPieceNotYetPlaced) {
-  Open(kTable, true, 3);
+  Open(kTable, kTaps, 3);
   const auto fingers = [] {
     std::vector<Vec2> shown;
     for (const auto& finger : FindComponents<Zuv_Tutorials::Finger>()) shown.push_back(finger->object().xy());
@@ -340,7 +359,7 @@ TEST_F(DragGameTest, TheFingerShowsTheFirstPieceNotYetPlaced) {
 }
 
 TEST_F(DragGameTest, OnlyALegGarmentFindsItsLegs) {
-  Open(kWardrobe, false, 1);
+  Open(kWardrobe, kDrags, 1);
   const Ref<Entity> boots = Require<Entity>("Boots"), hat = Require<Entity>("HatRed");
   EXPECT_EQ(boots->leg1, RequireObject("Leg_r"));
   EXPECT_EQ(boots->leg2, RequireObject("Leg_l"));

@@ -109,6 +109,9 @@ class c_Second final : public Component {
   Ref<SceneObject> NextMissionCar(const Ref<SceneObject>& other);
   // A lane at random, with its road points copied into `way`.
   me_positionPlayer ChooseLane(std::vector<Ref<SceneObject>>& way);
+  // The second mission car's lane: one at random that the others leave free, or none, and `retry` a moment later.
+  // Whether it found one.
+  bool ClaimSecondCarLane(const char* retry_name, void (c_Second::*retry)());
   void NextMission();
   void Say(const Ref<SoundSource>& source, int line);
   void StarLost();

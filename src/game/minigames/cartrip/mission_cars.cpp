@@ -25,6 +25,12 @@ constexpr int kOvertakingStart = 3, kNoStarsLeft = 3, kSmokingLeft = 4;
 // Mission cars face the way that they drive: from behind with us, from ahead towards us.
 void Face(const Ref<SceneObject>& car, bool towards_us) { car->set_local_angles({0, towards_us ? 180.f : 0.f, 0}); }
 
+// The name of the sequence that takes the second mission car across to a lane.
+const char* CrossingName(c_Second::me_positionPlayer target) {
+  using enum c_Second::me_positionPlayer;
+  return target == top ? "f_misCar2toTOp" : target == center ? "f_misCar2toCenter" : "f_misCar2toDown";
+}
+
 }  // namespace
 
 Steps c_Second::DriveTowards(Ref<SceneObject> car, Vec3 point, float speed) {
@@ -159,16 +165,21 @@ Steps c_Second::f_checkFreeWay() {
 
 // The oncoming car.
 
-void c_Second::f_checkAwAy2() {
-  if (miss2 || miss4 || pos_Mission_car2 != notUse || (pos_Mission_car != notUse && pos_coints != notUse)) return;
+bool c_Second::ClaimSecondCarLane(const char* retry_name, void (c_Second::*retry)()) {
+  if (miss2 || miss4 || pos_Mission_car2 != notUse || (pos_Mission_car != notUse && pos_coints != notUse)) return false;
   pos_Mission_car2 = ChooseLane(ml_wayForCarMIiss2);
   if (pos_Mission_car2 == pos_Mission_car || pos_Mission_car2 == pos_coints) {
     pos_Mission_car2 = notUse;
-    CallLater("f_checkAwAy2", kRetryStart, {this, &c_Second::f_checkAwAy2});
-    return;
+    CallLater(retry_name, kRetryStart, {this, retry});
+    return false;
   }
+  return true;
+}
+
+void c_Second::f_checkAwAy2() {
+  if (!ClaimSecondCarLane("f_checkAwAy2", &c_Second::f_checkAwAy2)) return;
   f_carMission2();
-  if (const Ref<SoundClip> line = C_Lang::Line(bank(), kOncomingLine); line && aud_mis2) aud_mis2->set_clip(line);
+  C_Lang::Give(aud_mis2, bank(), kOncomingLine);
 }
 
 void c_Second::f_carMission2() {
@@ -254,19 +265,14 @@ Steps c_Second::f_goAWAYmiss3Car() {
     b_carChengeStreet = true;
     if (pos_Mission_car2 != notUse) lane(pos_Mission_car2).used = false;
     pos_Mission_car2 = target;
-    Start(target == top      ? "f_misCar2toTOp"
-          : target == center ? "f_misCar2toCenter"
-                             : "f_misCar2toDown",
-          CrossToLane(target));
+    Start(CrossingName(target), CrossToLane(target));
     Stop("f_goAWAYmiss3Car");
     co_return;
   }
 }
 
 Steps c_Second::CrossToLane(me_positionPlayer target) {
-  const std::string name = target == top      ? "f_misCar2toTOp"
-                           : target == center ? "f_misCar2toCenter"
-                                              : "f_misCar2toDown";
+  const std::string name = CrossingName(target);
   // Crossing to an outer lane waits until the centre is free.
   while (target != center && center_.used) co_await Seconds(kCrossingWait);
   const Ref<SceneObject> car = ob_carToMission2;
@@ -288,15 +294,9 @@ Steps c_Second::CrossToLane(me_positionPlayer target) {
 // The smoking car.
 
 void c_Second::f_checkAwAy4() {
-  if (miss2 || miss4 || pos_Mission_car2 != notUse || (pos_Mission_car != notUse && pos_coints != notUse)) return;
-  pos_Mission_car2 = ChooseLane(ml_wayForCarMIiss2);
-  if (pos_Mission_car2 == pos_Mission_car || pos_Mission_car2 == pos_coints) {
-    pos_Mission_car2 = notUse;
-    CallLater("f_checkAwAy4", kRetryStart, {this, &c_Second::f_checkAwAy4});
-    return;
-  }
+  if (!ClaimSecondCarLane("f_checkAwAy4", &c_Second::f_checkAwAy4)) return;
   f_carMissionWSmoke();
-  if (const Ref<SoundClip> line = C_Lang::Line(bank(), kSmokingLine); line && aud_mis4) aud_mis4->set_clip(line);
+  C_Lang::Give(aud_mis4, bank(), kSmokingLine);
 }
 
 void c_Second::f_carMissionWSmoke() {

@@ -33,11 +33,15 @@ Ref<SoundClip> C_Lang::Line(const Ref<C_Lang>& bank, int index) {
   return lines[index];
 }
 
-void C_Lang::Say(const Ref<SoundSource>& source, const Ref<C_Lang>& bank, int index) {
+bool C_Lang::Give(const Ref<SoundSource>& source, const Ref<C_Lang>& bank, int index) {
   const Ref<SoundClip> line = Line(bank, index);
-  if (!line || !source) return;
+  if (!line || !source) return false;
   source->set_clip(line);
-  source->Play();
+  return true;
+}
+
+void C_Lang::Say(const Ref<SoundSource>& source, const Ref<C_Lang>& bank, int index) {
+  if (Give(source, bank, index)) source->Play();
 }
 
 void C_Lang::f_Click() {
@@ -147,35 +151,21 @@ const std::vector<Ref<SoundClip>>& Narrator(const Ref<C_Lang>& bank) {
 
 }  // namespace
 
-void C_Sound::f_Game1_Start() {
+void C_Sound::Announce(int line) {
   f_StopSound();
-  Queue(Narrator(m_currentLang), Random::Int(0, 3));
+  Queue(Narrator(m_currentLang), line);
   StartQueue();
 }
 
-void C_Sound::f_Game2_Start() {
-  f_StopSound();
-  Queue(Narrator(m_currentLang), Random::Int(10, 12));
-  StartQueue();
-}
+void C_Sound::f_Game1_Start() { Announce(Random::Int(0, 3)); }
 
-void C_Sound::f_Game3_Start() {
-  f_StopSound();
-  Queue(Narrator(m_currentLang), Random::Int(12, 15));
-  StartQueue();
-}
+void C_Sound::f_Game2_Start() { Announce(Random::Int(10, 12)); }
 
-void C_Sound::f_Game4_Start() {
-  f_StopSound();
-  Queue(Narrator(m_currentLang), Random::Int(15, 17));
-  StartQueue();
-}
+void C_Sound::f_Game3_Start() { Announce(Random::Int(12, 15)); }
 
-void C_Sound::f_Game5_Start() {
-  f_StopSound();
-  Queue(Narrator(m_currentLang), 19);
-  StartQueue();
-}
+void C_Sound::f_Game4_Start() { Announce(Random::Int(15, 17)); }
+
+void C_Sound::f_Game5_Start() { Announce(19); }
 
 void C_Sound::f_Game3Choice() {
   f_StopSound();

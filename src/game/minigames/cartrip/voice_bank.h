@@ -20,6 +20,8 @@ class C_Lang final : public Component {
 
   // A line of the bank, or an empty clip, with a warning, when there is no bank or no such line. The trip goes on.
   static Ref<SoundClip> Line(const Ref<C_Lang>& bank, int index);
+  // Gives the source that line, for later; a missing line leaves the source as it was. Whether it had one.
+  static bool Give(const Ref<SoundSource>& source, const Ref<C_Lang>& bank, int index);
   // Gives the source that line and plays it; a missing line leaves the source as it was.
   static void Say(const Ref<SoundSource>& source, const Ref<C_Lang>& bank, int index);
 
@@ -77,6 +79,8 @@ class C_Sound final : public Component {
  private:
   Steps PlayPull();
   void Queue(std::vector<Ref<SoundClip>> const& list, int index);
+  // Stops what plays, then says the narrator's line that starts a mission.
+  void Announce(int line);
   void StartQueue();
 
   static inline Slot<Ref<C_Sound>> instance_;

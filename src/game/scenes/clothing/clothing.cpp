@@ -35,48 +35,18 @@ void ShowOwnOutfit(EntityPlayer::EntityPlayerPartParams& body, bool shown) {
 }  // namespace
 
 float Entity::GetTargetScaleKoef(const EntityPlayer& wearer) const {
-  switch (wearer.playerType()) {
-    case PlayerType::zUna:
-      return scaleZuna;
-    case PlayerType::marvik:
-      return scaleMarvik;
-    case PlayerType::mama:
-      return scaleMama;
-    case PlayerType::pApa:
-      return scalePApa;
-    default:
-      return 1;
-  }
+  return ForFamily<float>(wearer.playerType(), {scaleZuna, scaleMarvik, scaleMama, scalePApa}, 1.f);
 }
 
 Vec2 Entity::GetTargetDeltaPos(const EntityPlayer& wearer) const {
-  switch (wearer.playerType()) {
-    case PlayerType::zUna:
-      return delta_Zuna_BodyClothPos;
-    case PlayerType::marvik:
-      return delta_Marvik_BodyClothPos;
-    case PlayerType::mama:
-      return delta_Mama_BodyClothPos;
-    case PlayerType::pApa:
-      return delta_PApa_BodyClothPos;
-    default:
-      return Vec2(0);
-  }
+  return ForFamily<Vec2>(
+      wearer.playerType(),
+      {delta_Zuna_BodyClothPos, delta_Marvik_BodyClothPos, delta_Mama_BodyClothPos, delta_PApa_BodyClothPos}, Vec2(0));
 }
 
 Vec3 Entity::GetTargetDeltaRotation(const EntityPlayer& wearer) const {
-  switch (wearer.playerType()) {
-    case PlayerType::zUna:
-      return delta_Zuna_BodyRot;
-    case PlayerType::marvik:
-      return delta_Marvik_BodyRot;
-    case PlayerType::mama:
-      return delta_Mama_BodyRot;
-    case PlayerType::pApa:
-      return delta_PApa_BodyRot;
-    default:
-      return Vec3(0);
-  }
+  return ForFamily<Vec3>(wearer.playerType(),
+                         {delta_Zuna_BodyRot, delta_Marvik_BodyRot, delta_Mama_BodyRot, delta_PApa_BodyRot}, Vec3(0));
 }
 
 void EntityPlayer::Describe(Schema<EntityPlayer>& schema) {

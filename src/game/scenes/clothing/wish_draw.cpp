@@ -78,18 +78,7 @@ void EntityController::SetWantedEntities() {
 }
 
 bool EntityController::Fits(const Entity& garment, const EntityPlayer& wearer) const {
-  switch (wearer.playerType()) {
-    case PlayerType::zUna:
-      return garment.forZuna;
-    case PlayerType::marvik:
-      return garment.forMarvik;
-    case PlayerType::mama:
-      return garment.forMama;
-    case PlayerType::pApa:
-      return garment.forPApa;
-    default:
-      return false;
-  }
+  return ForFamily(wearer.playerType(), {garment.forZuna, garment.forMarvik, garment.forMama, garment.forPApa}, false);
 }
 
 Ref<Entity> EntityController::Pick(const std::vector<Ref<Entity>>& garments, const std::vector<int>& order,

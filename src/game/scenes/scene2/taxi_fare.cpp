@@ -61,28 +61,21 @@ void Scene2::OnCreated() {
   priceText->set_text(std::to_string(price_));
 }
 
-void Scene2::OnEnabled() {
-  DragGame::OnDropCorrect += {this, &Scene2::OnDropMoney};
-  DragGame::OnHelperFirst += {this, &Scene2::DragGame_OnHelperFirst};
-  DragGame::OnTouchMoney += {this, &Scene2::ShowSilhouette};
-  DragGame::OnDropMoney += {this, &Scene2::HideSilhouette};
-}
-
-void Scene2::OnDisabled() {
-  DragGame::OnDropCorrect -= {this, &Scene2::OnDropMoney};
-  DragGame::OnHelperFirst -= {this, &Scene2::DragGame_OnHelperFirst};
-  DragGame::OnTouchMoney -= {this, &Scene2::ShowSilhouette};
-  DragGame::OnDropMoney -= {this, &Scene2::HideSilhouette};
+void Scene2::Listen(bool on) {
+  Subscribe(DragGame::OnDropCorrect, {this, &Scene2::OnDropMoney}, on);
+  Subscribe(DragGame::OnHelperFirst, {this, &Scene2::DragGame_OnHelperFirst}, on);
+  Subscribe(DragGame::OnTouchMoney, {this, &Scene2::ShowSilhouette}, on);
+  Subscribe(DragGame::OnDropMoney, {this, &Scene2::HideSilhouette}, on);
 }
 
 void Scene2::OnFirstFrame() {
   // The taxi waits with its engine off while the fare is paid.
   Require<Animator>("blue car")->Play("parked");
-  controlIsHard = Preferences::GetInt("controlIsHard") == 0;
+  ReadControl();
   Start(Process());
 }
 
-void Scene2::OnFrame() { controlIsHard ? UpdateHard() : UpdateEasy(); }
+void Scene2::OnFrame() { Drive(); }
 
 Steps Scene2::Process() {
   const Ref<CameraController> camera = CameraController::instance();

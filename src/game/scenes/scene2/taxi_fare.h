@@ -20,12 +20,11 @@ class Scene2 final : public DragGame {
   int currentDeposit() const { return currentDeposit_; }
 
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
+  void Listen(bool on) override;
   Steps Process();
   Steps TooMuchMoney(Ref<DragGame_Child> coin, int worth);
   Steps Completed();
@@ -52,6 +51,5 @@ class Scene2 final : public DragGame {
   Ref<SceneObject> StandFOrMoney, pos, silhouette, clouds;
   std::vector<Ref<SceneObject>> coins;
   int price_ = 0, currentDeposit_ = 0, placedCoins_ = 0;
-  bool controlIsHard = true;
   Zuv_Tutorials::FingerTutorial hint_;
 };

@@ -19,28 +19,18 @@ void Scene4::OnCreated() {
   puzzle2 = RequireObject("Puzzle2", Among::All);
 }
 
-void Scene4::OnEnabled() {
-  DragGame::OnGameFinished += {this, &Scene4::EGameFinished};
-  DragGame::OnDropCorrect += {this, &Scene4::OnDropCorrectMet};
-  DragGame::OnDropWrong += {this, &Scene4::OnDropWrongMet};
-  DragGame::OnDropWrongNoPar += {this, &Scene4::DragGame_OnDropWrongNoPar};
-  DragGame::OnHelperFirst += {this, &Scene4::DragGame_OnHelperFirst};
-  DragGame::OnHelperSecond += {this, &Scene4::DragGame_OnHelperSecond};
-  book_anim::OnAnimEndedEvent += {this, &Scene4::OnAnim};
-}
-
-void Scene4::OnDisabled() {
-  DragGame::OnGameFinished -= {this, &Scene4::EGameFinished};
-  DragGame::OnDropCorrect -= {this, &Scene4::OnDropCorrectMet};
-  DragGame::OnDropWrong -= {this, &Scene4::OnDropWrongMet};
-  DragGame::OnDropWrongNoPar -= {this, &Scene4::DragGame_OnDropWrongNoPar};
-  DragGame::OnHelperFirst -= {this, &Scene4::DragGame_OnHelperFirst};
-  DragGame::OnHelperSecond -= {this, &Scene4::DragGame_OnHelperSecond};
-  book_anim::OnAnimEndedEvent -= {this, &Scene4::OnAnim};
+void Scene4::Listen(bool on) {
+  Subscribe(DragGame::OnGameFinished, {this, &Scene4::EGameFinished}, on);
+  Subscribe(DragGame::OnDropCorrect, {this, &Scene4::OnDropCorrectMet}, on);
+  Subscribe(DragGame::OnDropWrong, {this, &Scene4::OnDropWrongMet}, on);
+  Subscribe(DragGame::OnDropWrongNoPar, {this, &Scene4::DragGame_OnDropWrongNoPar}, on);
+  Subscribe(DragGame::OnHelperFirst, {this, &Scene4::DragGame_OnHelperFirst}, on);
+  Subscribe(DragGame::OnHelperSecond, {this, &Scene4::DragGame_OnHelperSecond}, on);
+  Subscribe(book_anim::OnAnimEndedEvent, {this, &Scene4::OnAnim}, on);
 }
 
 void Scene4::OnFirstFrame() {
-  controlIsHard = Preferences::GetInt("controlIsHard") == 0;
+  ReadControl();
   Start(Process());
 }
 
@@ -50,7 +40,7 @@ void Scene4::OnFrame() {
     game_ = true;
     Log::Info("Message");
   }
-  controlIsHard ? UpdateHard() : UpdateEasy();
+  Drive();
 }
 
 Steps Scene4::Process() {

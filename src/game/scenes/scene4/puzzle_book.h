@@ -12,12 +12,11 @@ class Scene4 final : public DragGame {
   static void Describe(Schema<Scene4>& schema);
 
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
+  void Listen(bool on) override;
   Steps Process();
   // The book has opened or turned its page.
   Steps BookOpened();
@@ -40,7 +39,6 @@ class Scene4 final : public DragGame {
 
   Ref<PlayerController> zunaController, marvikController;
   Ref<SceneObject> puzzle1, puzzle2, page_;
-  bool controlIsHard = true;
   bool bookAnimPlaying = false;
   // The girl's reaction that plays, and her cheer for the page.
   StepsHandle reaction_, cheer_;

@@ -57,24 +57,17 @@ void Scene7::OnCreated() {
   }
 }
 
-void Scene7::OnEnabled() {
-  DragGame::OnDropCorrect += {this, &Scene7::EDropCorrect};
-  DragGame::OnDropWrong += {this, &Scene7::EDropWrong};
-  DragGame::OnDropWrongNoPar += {this, &Scene7::DragGame_OnDropWrongNoPar};
-  DragGame::OnHelperSecond += {this, &Scene7::DragGame_OnHelperSecond};
-}
-
-void Scene7::OnDisabled() {
-  DragGame::OnDropCorrect -= {this, &Scene7::EDropCorrect};
-  DragGame::OnDropWrong -= {this, &Scene7::EDropWrong};
-  DragGame::OnDropWrongNoPar -= {this, &Scene7::DragGame_OnDropWrongNoPar};
-  DragGame::OnHelperSecond -= {this, &Scene7::DragGame_OnHelperSecond};
+void Scene7::Listen(bool on) {
+  Subscribe(DragGame::OnDropCorrect, {this, &Scene7::EDropCorrect}, on);
+  Subscribe(DragGame::OnDropWrong, {this, &Scene7::EDropWrong}, on);
+  Subscribe(DragGame::OnDropWrongNoPar, {this, &Scene7::DragGame_OnDropWrongNoPar}, on);
+  Subscribe(DragGame::OnHelperSecond, {this, &Scene7::DragGame_OnHelperSecond}, on);
 }
 
 void Scene7::OnFirstFrame() {
   for (const Ref<DragGame_Parent>& target : FindComponents<DragGame_Parent>(Among::All)) target->SetNullArray();
   Log::Info("{} {}", clothesPosition->xy().x, clothesPosition->xy().y);
-  controlIsHard = Preferences::GetInt("controlIsHard") == 0;
+  ReadControl();
   Start(Process());
   OverrideHelperDelay(kHintDelay);
 
@@ -93,7 +86,7 @@ void Scene7::OnFirstFrame() {
 }
 
 void Scene7::OnFrame() {
-  controlIsHard ? HardUpdateScene7() : UpdateEasy();
+  Drive(&DragGame::HardUpdateScene7);
   if (Input::KeyWentDown(Key::C)) DebugRedraw();
 }
 
@@ -346,6 +339,14 @@ void Scene7::ScheduleButtonHint(float seconds) {
 
 void Scene7::StopFingerTutorial() { fingerTutorial.Stop(); }
 
+void Scene7::PlayFinger() {
+  if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
+    finger->SetScale(kFingerScale);
+    finger->SetEulerAngle(kFingerTurn);
+  }
+  fingerTutorial.Play();
+}
+
 void Scene7::PlayFingerTutorial() {
   if (isClickButton || !game_) return;
   StopFingerTutorial();
@@ -357,11 +358,7 @@ void Scene7::PlayFingerTutorial() {
   }
   if (!button) return;
   fingerTutorial = FingerTutorial(Tap(button).SetLoops(Tween::kEndless));
-  if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
-    finger->SetScale(kFingerScale);
-    finger->SetEulerAngle(kFingerTurn);
-  }
-  fingerTutorial.Play();
+  PlayFinger();
 }
 
 void Scene7::PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool panelOpen, bool wishOn) {
@@ -383,11 +380,7 @@ void Scene7::PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool
   marker->set_position(wish->object().position());
   fingerTutorial = controlIsHard ? FingerTutorial(Swipe(marker, Directions::Left, 0)) : FingerTutorial(Tap(marker));
   fingerTutorial.OnComplete({this, again});
-  if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
-    finger->SetScale(kFingerScale);
-    finger->SetEulerAngle(kFingerTurn);
-  }
-  fingerTutorial.Play();
+  PlayFinger();
 }
 
 void Scene7::DebugRedraw() {

@@ -27,7 +27,6 @@ class Scene7 final : public DragGame, public ClothesSets {
   bool isActiveHatsPanel = false, isActiveDressPanel = false;
   // A panel is open, and nothing has been placed or closed since: the buttons get no hint.
   bool isClickButton = false;
-  bool controlIsHard = true;
   bool isNeedTalkZuna = true;
   int personCount = 1;
   Ref<PlayerController> currentActivePlayer;
@@ -49,12 +48,11 @@ class Scene7 final : public DragGame, public ClothesSets {
   Steps MoveBack(Ref<SceneObject> objectToMove) override;
 
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
  private:
+  void Listen(bool on) override;
   static inline Slot<Ref<Scene7>> instance_;
 
   Steps Process();
@@ -74,6 +72,8 @@ class Scene7 final : public DragGame, public ClothesSets {
   float PanelLift() const;
   void ScheduleButtonHint(float seconds);
   void PlayFingerTutorial();
+  // Plays the hand made last, a little smaller and turned to the rail.
+  void PlayFinger();
   void PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool panelOpen, bool wishOn);
   Ref<Entity> Wish(size_t index) const;
   void DebugRedraw();

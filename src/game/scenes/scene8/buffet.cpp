@@ -52,26 +52,21 @@ void Scene8::OnCreated() {
   lastXpos = 16.61f;
 }
 
-void Scene8::OnEnabled() {
-  Scene8_Podnos::OnPodnosFoodPlaced_CorrectFood += {this, &Scene8::Scene8_Podnos_OnPodnosFoodPlaced_CorrectFood};
-  Scene8_Podnos::OnPodnosFoodPlaced_WrongFood += {this, &Scene8::Scene8_Podnos_OnPodnosFoodPlaced_WrongFood};
-  Scene8_Podnos::OnFoodRemoved += {this, &Scene8::Scene8_Podnos_OnFoodRemoved};
-  Scene8_Podnos::OnPodnosFull += {this, &Scene8::PodnosFull};
-  Scene8_Podnos::OnPodnosTaskCompleted += {this, &Scene8::Scene8_Podnos_OnPodnosTaskCompleted};
-  Scene8_DifficultyPanel::OnDifficultySelect += {this, &Scene8::Scene8_DifficultySelect};
-  OnAnimatorEvents::OnMenuClosed += {this, &Scene8::MenuCloseEvent};
-  Zuv::PauseManager::OnPause += {this, &Scene8::OnPaused};
-}
+void Scene8::OnEnabled() { Listen(true); }
 
-void Scene8::OnDisabled() {
-  Scene8_Podnos::OnPodnosFoodPlaced_CorrectFood -= {this, &Scene8::Scene8_Podnos_OnPodnosFoodPlaced_CorrectFood};
-  Scene8_Podnos::OnPodnosFoodPlaced_WrongFood -= {this, &Scene8::Scene8_Podnos_OnPodnosFoodPlaced_WrongFood};
-  Scene8_Podnos::OnFoodRemoved -= {this, &Scene8::Scene8_Podnos_OnFoodRemoved};
-  Scene8_Podnos::OnPodnosFull -= {this, &Scene8::PodnosFull};
-  Scene8_Podnos::OnPodnosTaskCompleted -= {this, &Scene8::Scene8_Podnos_OnPodnosTaskCompleted};
-  Scene8_DifficultyPanel::OnDifficultySelect -= {this, &Scene8::Scene8_DifficultySelect};
-  OnAnimatorEvents::OnMenuClosed -= {this, &Scene8::MenuCloseEvent};
-  Zuv::PauseManager::OnPause -= {this, &Scene8::OnPaused};
+void Scene8::OnDisabled() { Listen(false); }
+
+void Scene8::Listen(bool on) {
+  Subscribe(Scene8_Podnos::OnPodnosFoodPlaced_CorrectFood,
+            {this, &Scene8::Scene8_Podnos_OnPodnosFoodPlaced_CorrectFood}, on);
+  Subscribe(Scene8_Podnos::OnPodnosFoodPlaced_WrongFood, {this, &Scene8::Scene8_Podnos_OnPodnosFoodPlaced_WrongFood},
+            on);
+  Subscribe(Scene8_Podnos::OnFoodRemoved, {this, &Scene8::Scene8_Podnos_OnFoodRemoved}, on);
+  Subscribe(Scene8_Podnos::OnPodnosFull, {this, &Scene8::PodnosFull}, on);
+  Subscribe(Scene8_Podnos::OnPodnosTaskCompleted, {this, &Scene8::Scene8_Podnos_OnPodnosTaskCompleted}, on);
+  Subscribe(Scene8_DifficultyPanel::OnDifficultySelect, {this, &Scene8::Scene8_DifficultySelect}, on);
+  Subscribe(OnAnimatorEvents::OnMenuClosed, {this, &Scene8::MenuCloseEvent}, on);
+  Subscribe(Zuv::PauseManager::OnPause, {this, &Scene8::OnPaused}, on);
 }
 
 // However the scene ends (the home button, the back key, a restart), the game must not stay frozen.

@@ -73,6 +73,8 @@ class Scene8 : public StoryScene {
   void OnLateFrame() override;
 
  private:
+  // Adds its handlers to the events, or takes them away.
+  void Listen(bool on);
   static inline Slot<Ref<Scene8>> instance_;
 
   Steps Process();

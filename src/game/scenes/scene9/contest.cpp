@@ -15,18 +15,7 @@ constexpr float kBeforePodiumLine = 2, kWinnerJoySeconds = 1.5f, kBeforePhoto = 
 constexpr size_t kTricksNeeded = 5;
 
 std::string WinnerLine(PlayerType winner) {
-  switch (winner) {
-    case PlayerType::zUna:
-      return "zb-77";
-    case PlayerType::marvik:
-      return "zb-76";
-    case PlayerType::mama:
-      return "zb-75";
-    case PlayerType::pApa:
-      return "zb-74";
-    default:
-      return {};
-  }
+  return ForFamily<std::string>(winner, {"zb-77", "zb-76", "zb-75", "zb-74"}, std::string{});
 }
 
 }  // namespace

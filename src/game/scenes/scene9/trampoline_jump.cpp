@@ -25,35 +25,14 @@ struct JumperLines {
 };
 
 JumperLines LinesOf(PlayerType jumper) {
-  switch (jumper) {
-    case PlayerType::zUna:
-      return {"zb-118", "zb-62"};
-    case PlayerType::marvik:
-      return {"mk-1", "mk-1"};
-    case PlayerType::mama:
-      return {"qv-2", "qv-1"};
-    case PlayerType::pApa:
-      return {"m-7", "m-6"};
-    default:
-      return {{}, "mk-1"};
-  }
+  return ForFamily<JumperLines>(jumper,
+                                {JumperLines{"zb-118", "zb-62"}, JumperLines{"mk-1", "mk-1"},
+                                 JumperLines{"qv-2", "qv-1"}, JumperLines{"m-7", "m-6"}},
+                                JumperLines{{}, "mk-1"});
 }
 
 // Where the neck is, above the feet: the water holds a swimmer there, with the head out.
-float NeckHeight(PlayerType jumper) {
-  switch (jumper) {
-    case PlayerType::zUna:
-      return 1.49f;
-    case PlayerType::marvik:
-      return 1.33f;
-    case PlayerType::mama:
-      return 2.19f;
-    case PlayerType::pApa:
-      return 2.32f;
-    default:
-      return 1.5f;
-  }
-}
+float NeckHeight(PlayerType jumper) { return ForFamily(jumper, {1.49f, 1.33f, 2.19f, 2.32f}, 1.5f); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "game/shell/progress.h"
 #include "game/shell/static_params.h"
 
 namespace {
@@ -54,6 +55,10 @@ Ref<DragGame_Child> DragGame::PieceOf(const Ref<SceneObject>& object) const {
   if (!object || (isGetByName_ && object->name().find(nameChild_) == std::string::npos)) return {};
   return object->Get<DragGame_Child>();
 }
+
+void DragGame::ReadControl() { controlIsHard = !Progress::IsTapControl(); }
+
+void DragGame::Drive(void (DragGame::*drag)()) { controlIsHard ? (this->*drag)() : UpdateEasy(); }
 
 void DragGame::UpdateHard() { DragDriver(false); }
 

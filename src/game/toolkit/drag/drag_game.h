@@ -12,11 +12,12 @@ class PlayerController;
 // The engine of the placing puzzles: coins paid to a driver, picture pieces laid in a book, clothes put on the family.
 // A scene's controller derives from it:
 //
-//   void Scene4::OnFrame() { controlIsHard ? UpdateHard() : UpdateEasy(); }
+//   void Scene4::OnFirstFrame() { ReadControl(); Start(Process()); }
+//   void Scene4::OnFrame() { Drive(); }
 //   ... OverrideLevelParams(6, false, "", zunaController); StartGame(); co_await While([this] { return game(); });
 //
 // The pieces carry a DragGame_Child, the targets a DragGame_Parent; by default a target accepts the piece of its own
-// number (CheckIsDropCorrect). Two controls, chosen by the scene from the saved age ("controlIsHard" 1 is tap control):
+// number (CheckIsDropCorrect). Two controls, chosen by ReadControl from the saved age (Progress::IsTapControl):
 //
 // - Drag control, UpdateHard each frame: a piece that is pressed is lifted (its collider off, its sprites sorted up)
 //   and follows the pointer. Let go over a target that accepts it, it is placed and glides on (MoveToCorrectPlace).
@@ -37,7 +38,8 @@ class PlayerController;
 // 3 s later OnHelperSecond, and round again while the game runs. It may raise its stages once more after the end
 // unless the scene calls StopHelper. Tooltip and ToolSwipe show a finger on the first piece not yet placed.
 //
-// The events are static: a scene subscribes when enabled and unsubscribes when disabled. All timing is game time.
+// The events are static: a scene subscribes in its Listen, which runs when it is enabled and again when disabled. All
+// timing is game time.
 class DragGame : public Component {
  public:
   // A target took the piece (every driver).
@@ -79,6 +81,12 @@ class DragGame : public Component {
   virtual void OverrideLevelParams(int parts, bool byName, std::string namePart, Ref<PlayerController> character);
   virtual void OverrideLevelParams(int parts, bool byName, std::string namePart);
 
+  // Reads the saved control: tap control for the younger child, else drag control.
+  void ReadControl();
+  // Calls this frame's driver for the control read: `drag` (UpdateHard, or HardUpdateScene7 for garments) or
+  // UpdateEasy.
+  void Drive(void (DragGame::*drag)() = &DragGame::UpdateHard);
+
   // The drivers, one of which the scene calls every frame.
   void UpdateHard();
   void HardUpdateScene7();
@@ -109,8 +117,16 @@ class DragGame : public Component {
 
   // A scene with its own first-frame hook replaces this one, which calls InitLayers.
   void OnFirstFrame() override { InitLayers(); }
+  // The scene listens to the events while it is enabled (see Listen).
+  void OnEnabled() override { Listen(true); }
+  void OnDisabled() override { Listen(false); }
 
  protected:
+  // Adds the scene's handlers to the events, or takes them away; the engine calls it when enabled and disabled.
+  virtual void Listen(bool /*on*/) {}
+
+  // Drag control (true) or tap control, as ReadControl found it.
+  bool controlIsHard = true;
   bool game_ = false;
   int partsLeft_ = 0;
   Ref<SceneObject> hit_;

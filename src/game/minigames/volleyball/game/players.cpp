@@ -29,6 +29,15 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 bool Has(const std::vector<Ball::Efects>& skills, Ball::Efects skill) { return std::ranges::count(skills, skill) > 0; }
 
+// A skill comes to, or leaves, every member of a team at once; the power one also readies them for it.
+void ShareSkill(const std::vector<Ref<Player>>& team, Ball::Efects skill, bool given) {
+  for (const Ref<Player>& each : team) {
+    if (!each) continue;
+    given ? each->AddSkills({skill}) : each->RemoveSkills({skill});
+    if (skill == Ball::Efects::Power) each->set_RedyGo(given);
+  }
+}
+
 }  // namespace
 
 // Player
@@ -150,21 +159,9 @@ void ZunasFamilyMember::OnCreated() {
   _animator->SetClip(0, "Idle_0", true);
 }
 
-void ZunasFamilyMember::AddSkill(Ball::Efects skill) {
-  for (const Ref<Player>& each : members()) {
-    if (!each) continue;
-    each->AddSkills({skill});
-    if (skill == Ball::Efects::Power) each->set_RedyGo(true);
-  }
-}
+void ZunasFamilyMember::AddSkill(Ball::Efects skill) { ShareSkill(members(), skill, true); }
 
-void ZunasFamilyMember::RemoveSkill(Ball::Efects skill) {
-  for (const Ref<Player>& each : members()) {
-    if (!each) continue;
-    each->RemoveSkills({skill});
-    if (skill == Ball::Efects::Power) each->set_RedyGo(false);
-  }
-}
+void ZunasFamilyMember::RemoveSkill(Ball::Efects skill) { ShareSkill(members(), skill, false); }
 
 void ZunasFamilyMember::ShowMarker(bool shown) {
   if (_effect) _effect->object().set_active(shown);
@@ -272,21 +269,9 @@ void DolphinsFamilyMember::OnCreated() {
   members().emplace_back(this);
 }
 
-void DolphinsFamilyMember::AddSkill(Ball::Efects skill) {
-  for (const Ref<Player>& each : members()) {
-    if (!each) continue;
-    each->AddSkills({skill});
-    if (skill == Ball::Efects::Power) each->set_RedyGo(true);
-  }
-}
+void DolphinsFamilyMember::AddSkill(Ball::Efects skill) { ShareSkill(members(), skill, true); }
 
-void DolphinsFamilyMember::RemoveSkill(Ball::Efects skill) {
-  for (const Ref<Player>& each : members()) {
-    if (!each) continue;
-    each->RemoveSkills({skill});
-    if (skill == Ball::Efects::Power) each->set_RedyGo(false);
-  }
-}
+void DolphinsFamilyMember::RemoveSkill(Ball::Efects skill) { ShareSkill(members(), skill, false); }
 
 void DolphinsFamilyMember::ComputerLogica() {
   if (logic == Logic::Computer) Start(TimedSkills());
