@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/game_catalog.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
 #include "fuzz/readers.h"
@@ -21,6 +22,14 @@ struct Reader {
 class FuzzCasesTest : public EngineTest, public testing::WithParamInterface<Reader> {
  public:
   using EngineTest::TakeErrors, EngineTest::WriteFile;
+
+  // The app keeps what it has read by the file's name, so each input has an app of its own.
+  // As in the fuzz targets, every component of the game is known.
+  void Restart() {
+    RestartApp();
+    app::RegisterAllLayers(catalog());
+    Stage::AddToList("fuzzed.yaml");
+  }
 };
 
 const Reader kReaders[] = {
@@ -39,12 +48,12 @@ INSTANTIATE_TEST_SUITE_P(, FuzzCasesTest, testing::ValuesIn(kReaders),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 TEST_P(FuzzCasesTest, EachKeptInputIsReadOrRefused) {
-  Stage::AddToList("fuzzed.yaml");
   const fs::path folder = fs::path("tests/fuzz/cases") / GetParam().folder;
   ASSERT_TRUE(fs::is_directory(folder));
   int read = 0;
   for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
     SCOPED_TRACE(file.path().string());
+    Restart();
     EXPECT_NO_THROW(GetParam().read(*this, Files::Read(file.path())));
     TakeErrors();
     ++read;

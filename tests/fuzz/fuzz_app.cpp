@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "app/game_catalog.h"
 #include "engine/app.h"
 #include "engine/device/stepped_host.h"
 #include "engine/scene/stage.h"
@@ -5,21 +8,41 @@
 #include "support/temp_folder.h"
 
 namespace fuzzed {
+namespace {
 
-const std::string& StartApp() {
-  static TempFolder scratch;
-  static engine::SteppedHost host({.app_id = "example.fuzz",
-                                   .app_version = "1.0.0",
-                                   .content_folders = {"content", scratch.path()},
-                                   .data_folder = scratch.path() + "/data",
-                                   .cache_folder = scratch.path() + "/cache"});
-  static engine::App app(host);
-  static const bool listed = [] {
+struct Running {
+  TempFolder scratch;
+  engine::SteppedHost host{{.app_id = "example.fuzz",
+                            .app_version = "1.0.0",
+                            .content_folders = {"content", scratch.path()},
+                            .data_folder = scratch.path() + "/data",
+                            .cache_folder = scratch.path() + "/cache"}};
+  std::unique_ptr<engine::App> app;
+
+  void Start() {
+    app = std::make_unique<engine::App>(host);
+    // Every component of the game, so that real scenes and templates can be read.
+    app::RegisterAllLayers(app->catalog());
     engine::Stage::AddToList("fuzzed.yaml");
-    return true;
+  }
+};
+
+Running& running() {
+  static Running* it = [] {
+    auto* made = new Running;
+    made->Start();
+    return made;
   }();
-  std::ignore = listed;
-  return scratch.path();
+  return *it;
+}
+
+}  // namespace
+
+const std::string& StartApp() { return running().scratch.path(); }
+
+void RestartApp() {
+  running().app.reset();
+  running().Start();
 }
 
 }  // namespace fuzzed
