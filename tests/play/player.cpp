@@ -56,6 +56,7 @@ void Player::AddMissingScenes() {
 void Player::PlayToMap(std::string_view level, const std::function<void()>& move, float most_seconds) {
   const double deadline = host().seconds_stepped() + most_seconds;
   while (scene() != "MainMenu") {
+    InterruptIfDue();
     if (host().seconds_stepped() > deadline) {
       Shot("stuck");
       throw std::runtime_error(fmt::format("the level {} is stuck in the scene {}", level, scene()));
@@ -72,7 +73,11 @@ bool Player::HasPassed(std::string_view level) const {
 }
 
 void Player::WaitFor(std::string_view what, const Condition& condition, float most_seconds) {
-  if (RunUntil(condition, most_seconds)) return;
+  const auto interruptible = [&] {
+    InterruptIfDue();
+    return condition();
+  };
+  if (RunUntil(interruptible, most_seconds)) return;
   Shot("stuck");
   throw std::runtime_error(fmt::format("waited {} s in the scene {} for {}", most_seconds, scene(), what));
 }
@@ -142,6 +147,13 @@ void Player::GoHome() {
   RunSeconds(kSlideSeconds);
   Tap("ButtonExit");
   WaitForScene("MainMenu");
+}
+
+void Player::InterruptIfDue() {
+  if (interrupt_at_ && host().seconds_stepped() >= *interrupt_at_) {
+    interrupt_at_.reset();
+    throw Interrupted{};
+  }
 }
 
 Control Player::control() const { return Preferences::GetInt("controlIsHard") == 1 ? Control::Taps : Control::Drags; }

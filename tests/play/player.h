@@ -55,14 +55,24 @@ class Player : public GameTest {
   // Menu, then home.
   void GoHome();
 
+  // Thrown out of PlayToMap and the waits once the game has stepped that far, so that a test can stop a PlayXxx at
+  // any moment of the level. One interruption each time it is asked.
+  struct Interrupted {};
+  void InterruptAt(double seconds_stepped) { interrupt_at_ = seconds_stepped; }
+
   Control control() const;
   // The voice lines among all that was heard.
   std::vector<std::string> lines();
 
   using GameTest::Drag, GameTest::Tap, GameTest::TouchDown, GameTest::TouchMove, GameTest::TouchUp;
   using GameTest::heard, GameTest::TimesHeard, GameTest::scene, GameTest::IsTarget, GameTest::Where, GameTest::TextOf;
-  using GameTest::RunFrames, GameTest::RunSeconds, GameTest::RunUntil, GameTest::Shot;
+  using GameTest::RunFrames, GameTest::RunSeconds, GameTest::RunUntil, GameTest::Shot, GameTest::PressKey;
   using GameTest::running_app;
+
+ private:
+  void InterruptIfDue();
+
+  std::optional<double> interrupt_at_;
 };
 
 // For TEST_P, with INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(kWaysToPlay)).

@@ -177,6 +177,14 @@ std::vector<Tween> All() {
   return all;
 }
 
+std::vector<Tween> AllOf(const Ref<Tracked>& owner) {
+  std::vector<Tween> all;
+  for (Ref<Timeline>& each : Timeline::All()) {
+    if (each && each->alive() && each->owner() == owner) all.emplace_back(std::move(each));
+  }
+  return all;
+}
+
 void PauseAllOf(const Ref<Tracked>& owner) { ForEachOf(owner, &Timeline::Pause); }
 void ResumeAllOf(const Ref<Tracked>& owner) { ForEachOf(owner, &Timeline::Resume); }
 void KillAllOf(const Ref<Tracked>& owner) { ForEachOf(owner, &Timeline::End); }

@@ -61,6 +61,8 @@ Tween CallInRealSeconds(float seconds, Action call);
 
 // The tweens that run or are paused, in the order started.
 std::vector<Tween> All();
+// Those of one owner.
+std::vector<Tween> AllOf(const Ref<Tracked>& owner);
 void PauseAllOf(const Ref<Tracked>& owner);
 void ResumeAllOf(const Ref<Tracked>& owner);
 void KillAllOf(const Ref<Tracked>& owner);

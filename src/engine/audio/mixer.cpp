@@ -54,6 +54,18 @@ std::vector<std::string> Mixer::TakeHeard() {
   return {heard.begin(), heard.end()};
 }
 
+std::vector<Mixer::Sound> Mixer::Sounds() {
+  std::vector<Sound> sounds;
+  Roster<SoundSource>::ForEach([&](SoundSource& source) {
+    const auto note = [&](const SoundSource::Playback& playback) {
+      if (playback.clip) sounds.push_back({playback.clip->name(), source});
+    };
+    note(source.main_);
+    for (const SoundSource::Playback& shot : source.one_shots_) note(shot);
+  });
+  return sounds;
+}
+
 SoundDevice& Mixer::device() { return *state->device; }
 
 void Mixer::NoteHeard(const SoundClip& clip) {

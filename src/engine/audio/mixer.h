@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/audio/sound_device.h"
+#include "engine/core/ref.h"
 
 namespace engine {
+
+class SoundSource;
 
 // The one pair of ears: a volume and a pause over all sounds. It needs no object in a scene.
 class SoundListener {
@@ -29,6 +32,14 @@ class Mixer {
   static void Suspend(bool suspended);
   // The names of the clips begun since this was last asked, the oldest first.
   static std::vector<std::string> TakeHeard();
+
+  // A clip that a running source holds: playing, paused, or held by the listener.
+  struct Sound {
+    std::string clip;
+    Ref<SoundSource> source;
+  };
+  // What could still be heard, for tests and tools.
+  static std::vector<Sound> Sounds();
 
  private:
   friend class SoundSource;

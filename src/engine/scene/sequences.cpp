@@ -120,6 +120,17 @@ void Sequences::StopOn(const SceneObject& object) {
   }
 }
 
+std::vector<Sequences::Pending> Sequences::All() {
+  std::vector<Pending> all;
+  for (const auto& sequence : state->sequences) {
+    if (Component* host = sequence->host()) all.push_back({*host, sequence->name()});
+  }
+  for (const DelayedCall& call : state->calls) {
+    if (call.host) all.push_back({call.host, call.name, true});
+  }
+  return all;
+}
+
 void Sequences::Sweep() {
   std::erase_if(state->calls, [](const DelayedCall& call) { return !call.host; });
   // Ending a coroutine runs destructors, which may start or stop others: so take them off the list first.

@@ -160,3 +160,23 @@ TEST(SoundCardTest, WithoutACardTheDeviceIsSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundTest, WhatCouldStillBeHeardIsToldWithTheObjectThatHoldsIt) {
+  const Ref<SoundSource> source = Playing(kLongTone);
+  source->PlayOneShot(Clip(kLowTone));
+  Playing(kHighTone)->Pause();
+  const auto sounds = [] {
+    std::vector<std::string> told;
+    for (const Mixer::Sound& sound : Mixer::Sounds()) told.push_back(sound.source->object().path() + ": " + sound.clip);
+    return told;
+  };
+  EXPECT_THAT(sounds(), testing::UnorderedElementsAre("Speaker: long", "Speaker: low", "Speaker: high"));
+  source->Stop();
+  EXPECT_THAT(sounds(), ElementsAre("Speaker: high"));
+  LoadScene("objects: []");
+  EXPECT_THAT(sounds(), IsEmpty());
+}
+
+}  // namespace

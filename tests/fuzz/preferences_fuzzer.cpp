@@ -1,0 +1,4 @@
+#include "fuzz/fuzz_target.h"
+#include "fuzz/readers.h"
+
+BRULO_FUZZ_TARGET(fuzzed::ReadPreferences, false)
