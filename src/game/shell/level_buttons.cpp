@@ -6,8 +6,11 @@
 #include "game/shell/static_params.h"
 
 void ButtonsIfnGame::OnCreated() {
-  Require<UiButton>("ButtonExit", Among::All)->OnClick +=
-      [] { Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu); };
+  // In the moment that the level moves on to its next scene the loader would refuse a second change, with an error
+  // in the log; a home tap then waits for the next scene's own button.
+  Require<UiButton>("ButtonExit", Among::All)->OnClick += [] {
+    if (!Zuv::SceneLoader::IsLoadingLevel()) Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu);
+  };
   Require<UiButton>("ButtonMenu", Among::All)->OnClick += {this, &ButtonsIfnGame::ToggleMenu};
   Require<UiButton>("ButtonSound", Among::All)->OnClick += {this, &ButtonsIfnGame::ToggleMusic};
   SoundOn_ = RequireObject("SoundOn", Among::All);
