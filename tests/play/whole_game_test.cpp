@@ -2,6 +2,7 @@
 #include "engine/device/device.h"
 #include "engine/storage/preferences.h"
 #include "play/levels.h"
+#include "play/random_tapper.h"
 
 namespace {
 
@@ -28,6 +29,25 @@ TEST_P(WholeGame, IsPlayedByTouchFromAFreshStartToTheFinalPhoto) {
     EXPECT_TRUE(HasPassed(kLevels[i])) << kLevels[i];
   }
   // The map flies the last photo in, and the final effect leads back to the age choice.
+  WaitForScene("ButtonMenu", 120);
+  EXPECT_EQ(Preferences::GetInt("GameFullyCompleted"), 1);
+}
+
+// A toddler has a go at every level first, and a child who knows the way then finishes what is left of it.
+TEST_P(WholeGame, SurvivesATapperAtEveryLevelAndIsStillFinished) {
+  constexpr float kTappingSeconds = 20;
+  StartFresh(GetParam());
+  StartGame();
+  WaitForScene("ButtonMenu");
+  TapWhenReady(GetParam().control == Control::Taps ? "Younger" : "Older");
+  for (std::size_t i = 0; i < kLevels.size(); ++i) {
+    WaitForScene("MainMenu");
+    TapWhenReady(fmt::format("Scene_{}", kLevels[i].substr(5)));
+    WaitFor(kLevels[i], [&] { return scene() != "MainMenu"; });
+    RandomTapper(*this, GetParam().seed + i, {"ButtonExit", "PauseHome", "ExitYes"}).Play(kTappingSeconds);
+    if (scene() != "MainMenu") kPlays[i](*this);
+    EXPECT_TRUE(HasPassed(kLevels[i])) << kLevels[i];
+  }
   WaitForScene("ButtonMenu", 120);
   EXPECT_EQ(Preferences::GetInt("GameFullyCompleted"), 1);
 }
