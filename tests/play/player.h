@@ -67,7 +67,7 @@ class Player : public GameTest {
   using GameTest::Drag, GameTest::Tap, GameTest::TouchDown, GameTest::TouchMove, GameTest::TouchUp;
   using GameTest::heard, GameTest::TimesHeard, GameTest::scene, GameTest::IsTarget, GameTest::Where, GameTest::TextOf;
   using GameTest::RunFrames, GameTest::RunSeconds, GameTest::RunUntil, GameTest::Shot, GameTest::PressKey;
-  using GameTest::running_app;
+  using GameTest::running_app, GameTest::StartGame;
 
  private:
   void InterruptIfDue();

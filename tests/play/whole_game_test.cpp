@@ -14,42 +14,38 @@ const std::array<void (*)(Player&), kLevels.size()> kPlays{PlayArrival,    PlayT
 // The younger child's control in Russian on the squarest screen, and the older child's in English on the widest.
 const std::vector<Playing> kRoads{{Control::Taps, "ru_RU", 1024, 768, 7}, {Control::Drags, "en_US", 1560, 720, 8}};
 
+// From a fresh start through the age choice, each level opened from the map by its photo and then handed to `visit`,
+// to the final effect and the age choice again.
+void PlayTheWholeGame(Player& player, const Playing& playing, const std::function<void(std::size_t)>& visit) {
+  player.StartFresh(playing);
+  player.StartGame();
+  player.WaitForScene("ButtonMenu");
+  player.TapWhenReady(playing.control == Control::Taps ? "Younger" : "Older");
+  for (std::size_t i = 0; i < kLevels.size(); ++i) {
+    player.WaitForScene("MainMenu");
+    player.TapWhenReady(fmt::format("Scene_{}", kLevels[i].substr(5)));  // The photo of "Scene5" is "Scene_5".
+    player.WaitFor(kLevels[i], [&] { return player.scene() != "MainMenu"; });
+    visit(i);
+    EXPECT_TRUE(player.HasPassed(kLevels[i])) << kLevels[i];
+  }
+  // The map flies the last photo in, and the final effect leads back to the age choice.
+  player.WaitForScene("ButtonMenu", 120);
+  EXPECT_EQ(Preferences::GetInt("GameFullyCompleted"), 1);
+}
+
 class WholeGame : public Player, public testing::WithParamInterface<Playing> {};
 
 TEST_P(WholeGame, IsPlayedByTouchFromAFreshStartToTheFinalPhoto) {
-  StartFresh(GetParam());
-  StartGame();
-  WaitForScene("ButtonMenu");
-  TapWhenReady(GetParam().control == Control::Taps ? "Younger" : "Older");
-  for (std::size_t i = 0; i < kLevels.size(); ++i) {
-    WaitForScene("MainMenu");
-    TapWhenReady(fmt::format("Scene_{}", kLevels[i].substr(5)));  // The photo of "Scene5" is "Scene_5".
-    WaitFor(kLevels[i], [&] { return scene() != "MainMenu"; });
-    kPlays[i](*this);
-    EXPECT_TRUE(HasPassed(kLevels[i])) << kLevels[i];
-  }
-  // The map flies the last photo in, and the final effect leads back to the age choice.
-  WaitForScene("ButtonMenu", 120);
-  EXPECT_EQ(Preferences::GetInt("GameFullyCompleted"), 1);
+  PlayTheWholeGame(*this, GetParam(), [this](std::size_t i) { kPlays[i](*this); });
 }
 
 // A toddler has a go at every level first, and a child who knows the way then finishes what is left of it.
 TEST_P(WholeGame, SurvivesATapperAtEveryLevelAndIsStillFinished) {
   constexpr float kTappingSeconds = 20;
-  StartFresh(GetParam());
-  StartGame();
-  WaitForScene("ButtonMenu");
-  TapWhenReady(GetParam().control == Control::Taps ? "Younger" : "Older");
-  for (std::size_t i = 0; i < kLevels.size(); ++i) {
-    WaitForScene("MainMenu");
-    TapWhenReady(fmt::format("Scene_{}", kLevels[i].substr(5)));
-    WaitFor(kLevels[i], [&] { return scene() != "MainMenu"; });
+  PlayTheWholeGame(*this, GetParam(), [this](std::size_t i) {
     RandomTapper(*this, GetParam().seed + i, {"ButtonExit", "PauseHome", "ExitYes"}).Play(kTappingSeconds);
     if (scene() != "MainMenu") kPlays[i](*this);
-    EXPECT_TRUE(HasPassed(kLevels[i])) << kLevels[i];
-  }
-  WaitForScene("ButtonMenu", 120);
-  EXPECT_EQ(Preferences::GetInt("GameFullyCompleted"), 1);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeGame, testing::ValuesIn(kRoads));
@@ -58,7 +54,6 @@ INSTANTIATE_TEST_SUITE_P(, WholeGame, testing::ValuesIn(kRoads));
 // each ad and gives the game five stars.
 TEST_F(Player, IsPlayedThroughOnAPhoneWithItsAdsAndTheRatingQuestion) {
   host().settings().platform = Platform::Android;
-  StartFresh({.seed = 9});
   int ads = 0;
   int waited = 0;
   set_aside([&] {
@@ -69,17 +64,7 @@ TEST_F(Player, IsPlayedThroughOnAPhoneWithItsAdsAndTheRatingQuestion) {
     // The question's card grows in first; a star tapped before it stands is not taken.
     if (scene() == "RateMeScene" && Sees("Star5") && ++waited % 60 == 0) Tap("Star5");
   });
-  StartGame();
-  WaitForScene("ButtonMenu");
-  TapWhenReady("Older");
-  for (std::size_t i = 0; i < kLevels.size(); ++i) {
-    WaitForScene("MainMenu");
-    TapWhenReady(fmt::format("Scene_{}", kLevels[i].substr(5)));
-    WaitFor(kLevels[i], [&] { return scene() != "MainMenu"; });
-    kPlays[i](*this);
-  }
-  WaitForScene("ButtonMenu", 120);
-  EXPECT_EQ(Preferences::GetInt("GameFullyCompleted"), 1);
+  PlayTheWholeGame(*this, {.seed = 9}, [this](std::size_t i) { kPlays[i](*this); });
   EXPECT_GT(ads, 0);
   EXPECT_EQ(Preferences::GetInt("RateMeModule:positive"), 1);
 }
