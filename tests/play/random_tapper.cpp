@@ -1,5 +1,7 @@
 #include "play/random_tapper.h"
 
+#include <cstdlib>
+
 #include "engine/device/screen.h"
 
 namespace {
@@ -87,4 +89,16 @@ void ExpectSurvivesTheTapper(Player& player, std::string_view level, void (*play
   RandomTapper(player, playing.seed, std::move(avoided)).Play(seconds);
   play(player);
   EXPECT_TRUE(player.HasPassed(level));
+}
+
+std::vector<std::uint64_t> SeedsAskedFor() {
+  const char* asked = std::getenv("BRULO_TAPPER_SEEDS");
+  if (!asked || !*asked) return {};
+  const std::string range(asked);
+  const size_t dash = range.find('-');
+  const std::uint64_t first = std::stoull(range.substr(0, dash));
+  const std::uint64_t last = dash == std::string::npos ? first : std::stoull(range.substr(dash + 1));
+  std::vector<std::uint64_t> seeds;
+  for (std::uint64_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
+  return seeds;
 }

@@ -28,6 +28,9 @@ class RandomTapper {
   std::array<Vec2, 2> fingers_{};
 };
 
+// The seeds that BRULO_TAPPER_SEEDS asks for, "first-last" or one seed; none when it is not set.
+std::vector<std::uint64_t> SeedsAskedFor();
+
 // The level logs no error under the tapper, and `play` (one of levels.h) can then finish it. The seed is `playing`'s.
 void ExpectSurvivesTheTapper(Player& player, std::string_view level, void (*play)(Player&), const Playing& playing,
                              float seconds = 60, std::vector<std::string> avoided = {"ButtonExit"});

@@ -50,21 +50,8 @@ struct Tapping {
   }
 };
 
-// "first-last", or one seed.
-std::vector<std::uint64_t> AskedSeeds() {
-  const char* asked = std::getenv("BRULO_TAPPER_SEEDS");
-  if (!asked || !*asked) return {};
-  const std::string range(asked);
-  const size_t dash = range.find('-');
-  const std::uint64_t first = std::stoull(range.substr(0, dash));
-  const std::uint64_t last = dash == std::string::npos ? first : std::stoull(range.substr(dash + 1));
-  std::vector<std::uint64_t> seeds;
-  for (std::uint64_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
-  return seeds;
-}
-
 std::vector<Tapping> Tappings() {
-  const std::vector<std::uint64_t> asked = AskedSeeds();
+  const std::vector<std::uint64_t> asked = SeedsAskedFor();
   std::vector<Tapping> all;
   for (const TappedLevel& level : kTappedLevels) {
     std::vector<std::uint64_t> seeds = asked;

@@ -39,8 +39,26 @@ TEST_P(WholeGame, IsPlayedByTouchFromAFreshStartToTheFinalPhoto) {
   PlayTheWholeGame(*this, GetParam(), [this](std::size_t i) { kPlays[i](*this); });
 }
 
+INSTANTIATE_TEST_SUITE_P(, WholeGame, testing::ValuesIn(kRoads));
+
+// Both roads with their own seeds, or with each seed that BRULO_TAPPER_SEEDS asks for.
+std::vector<Playing> TappedRoads() {
+  const std::vector<std::uint64_t> asked = SeedsAskedFor();
+  if (asked.empty()) return kRoads;
+  std::vector<Playing> roads;
+  for (const Playing& road : kRoads) {
+    for (const std::uint64_t seed : asked) {
+      roads.push_back(road);
+      roads.back().seed = seed;
+    }
+  }
+  return roads;
+}
+
+class TappedWholeGame : public Player, public testing::WithParamInterface<Playing> {};
+
 // A toddler has a go at every level first, and a child who knows the way then finishes what is left of it.
-TEST_P(WholeGame, SurvivesATapperAtEveryLevelAndIsStillFinished) {
+TEST_P(TappedWholeGame, SurvivesATapperAtEveryLevelAndIsStillFinished) {
   constexpr float kTappingSeconds = 20;
   PlayTheWholeGame(*this, GetParam(), [this](std::size_t i) {
     RandomTapper(*this, GetParam().seed + i, {"ButtonExit", "PauseHome", "ExitYes"}).Play(kTappingSeconds);
@@ -48,7 +66,9 @@ TEST_P(WholeGame, SurvivesATapperAtEveryLevelAndIsStillFinished) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(, WholeGame, testing::ValuesIn(kRoads));
+INSTANTIATE_TEST_SUITE_P(, TappedWholeGame, testing::ValuesIn(TappedRoads()), [](const auto& info) {
+  return fmt::format("{}_{}", EnumName(info.param.control), info.param.seed);
+});
 
 // On a phone the game also shows ads between scenes and asks for a rating after the dress-up level; the player closes
 // each ad and gives the game five stars.
