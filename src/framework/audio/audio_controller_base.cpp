@@ -30,6 +30,7 @@ float ParsePause(const std::string& text) {
 struct AudioControllerBase::State {
   State() {
     const float stored = Preferences::GetFloat(kMainVolumePref, 1);
+    // A stored volume outside 0..1 is damage, and the game starts at full volume.
     const float volume = stored >= 0 && stored <= 1 ? stored : 1;
     SoundListener::set_volume(volume);
     SoundListener::set_paused(false);

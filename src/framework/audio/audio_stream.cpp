@@ -96,6 +96,7 @@ std::string AudioStream::GetClipName() const { return src_ && src_->clip() ? src
 float AudioStream::GetTimeLeft() const {
   if (sequence_playing_) return sequence_playing_->length();
   if (!playing_ || !src_ || !src_->clip()) return PlayingSound::kIdleTimeLeft;
+  // The position counts in the clip's own seconds, so only the part still to play is stretched by the pitch.
   return (src_->clip()->length() - src_->position()) / std::abs(pitch_self_);
 }
 

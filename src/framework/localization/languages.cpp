@@ -49,6 +49,7 @@ Language Languages::GetSystemLanguage() {
 
 Language Languages::DetectLanguage(bool checkAvailable) {
   const auto stored = static_cast<Language>(Preferences::GetInt(settings_lang_pref));
+  // A number that names no language is damage, and counts as no choice.
   if (stored != Language::None && !EnumName(stored).empty()) return stored;
 
   const Language system = GetSystemLanguage();

@@ -54,6 +54,7 @@ void PausePanel::OnAppPaused(bool paused) {
 void PausePanel::OnBlockerClick() { PauseManager::SetPause(false); }
 
 void PausePanel::FollowPause(bool pause) {
+  // A resume hides it even under an ad, or the panel would stay up over a game that runs.
   if (!pause || !AdsInterop::isFullscreenAdVisible()) ShowPannel(pause);
 }
 

@@ -12,6 +12,9 @@ template <class T>
 class RandomList : public std::vector<T> {
  public:
   using std::vector<T>::vector;
+  RandomList() = default;
+  // Room for that many, and nothing in it yet, as for any list that is filled later.
+  explicit RandomList(std::size_t capacity) { this->reserve(capacity); }
 
   // T's default when the list is empty.
   T Get() {

@@ -13,6 +13,10 @@ void UpdateAppButton::OnCreated() {
   object().set_active(false);
 }
 
+void UpdateAppButton::OnDestroyed() {
+  CheckVersionModule::OnVersionChecked -= {this, &UpdateAppButton::OnVersionChecked};
+}
+
 void UpdateAppButton::OnVersionChecked(const std::string&) {
   if (CheckVersionModule::IsAvailableUpdateApp()) object().set_active(true);
 }

@@ -9,6 +9,7 @@ namespace Zuv {
 class UpdateAppButton final : public Component, public ClickReceiver {
  public:
   void OnCreated() override;
+  void OnDestroyed() override;
   void OnPointerClick(const PointerEvent&) override;
 
  private:

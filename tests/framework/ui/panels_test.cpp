@@ -1,7 +1,9 @@
+#include "framework/core/coroutine_handler.h"
 #include "framework/core/service_fade.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/ui/pause_manager.h"
 #include "framework/ui/service_message.h"
+#include "framework/ui/wait_allow_internet.h"
 #include "framework/ui/warning_panel.h"
 #include "support/game_test.h"
 
@@ -134,6 +136,46 @@ TEST_F(PanelsTest, APanelClosesOnceWhenItIsToldAndKeepsTimeInThePause) {
   EXPECT_FALSE(WarningPanel::IsShown());
   RunSeconds(1);
   EXPECT_FALSE(FindObject("Message"));
+}
+
+TEST_F(PanelsTest, ADownloadWaitsForTheNetworkAndSaysWhy) {
+  host().settings().platform = Platform::Editor;
+  host().set_reachability(Reachability::None);
+  Start();
+  const auto wait = [] { return CoroutineHandler::Start(NetworkReachabilityHandler::WaitAllowLoading()); };
+
+  StepsHandle offline = wait();
+  RunSeconds(0.5f);
+  EXPECT_EQ(TextOf("Message"), "Waiting for network connection");
+  host().set_reachability(Reachability::LocalNetwork);
+  RunFrames(1);
+  EXPECT_FALSE(offline.running());
+  EXPECT_FALSE(WarningPanel::IsShown());
+  RunSeconds(1);
+
+  // Carrier data, while only WiFi is wanted: the player may allow it.
+  NetworkReachabilityHandler::set_isUseWiFiOnly(true);
+  host().set_reachability(Reachability::CarrierData);
+  StepsHandle carrier = wait();
+  RunSeconds(0.5f);
+  EXPECT_EQ(TextOf("Message"), "Recommended to use WiFi only");
+  Tap("Switch");
+  Tap("Yes");
+  RunFrames(1);
+  EXPECT_FALSE(carrier.running());
+  EXPECT_FALSE(NetworkReachabilityHandler::isUseWiFiOnly());
+  RunSeconds(1);
+
+  // Or WiFi comes back, and the question goes by itself.
+  NetworkReachabilityHandler::set_isUseWiFiOnly(true);
+  carrier = wait();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(WarningPanel::IsShown());
+  host().set_reachability(Reachability::LocalNetwork);
+  RunFrames(1);
+  EXPECT_FALSE(carrier.running());
+  EXPECT_FALSE(WarningPanel::IsShown());
+  EXPECT_TRUE(NetworkReachabilityHandler::isUseWiFiOnly());
 }
 
 }  // namespace

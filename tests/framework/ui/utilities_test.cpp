@@ -3,10 +3,13 @@
 #include "engine/animation/tweens.h"
 #include "engine/device/screen.h"
 #include "engine/storage/cipher.h"
+#include "framework/core/coroutine_handler.h"
 #include "framework/ui/buffer_manager.h"
+#include "framework/ui/do_smooth_instruction.h"
 #include "framework/ui/encryption_tool.h"
 #include "framework/ui/pause_manager.h"
 #include "framework/ui/random_list.h"
+#include "framework/ui/rect_transform_utils.h"
 #include "framework/ui/screen_shoot_taker.h"
 #include "framework/ui/weighted_random.h"
 #include "support/game_test.h"
@@ -72,6 +75,11 @@ TEST_F(UtilitiesTest, ARandomListDealsEachElementOncePerRound) {
   for (int i = 0; i < 5; ++i) second.insert(list.Get());
   EXPECT_EQ(second.size(), 5u);
   EXPECT_EQ(RandomList<std::string>().Get(), "");
+  // A count given alone is room, not elements.
+  RandomList<int> reserved(8);
+  EXPECT_TRUE(reserved.empty());
+  EXPECT_GE(reserved.capacity(), 8u);
+  EXPECT_EQ(reserved.Get(), 0);
 }
 
 TEST_F(UtilitiesTest, TheCipherGivesBackWhatItWasGivenAndTheKeyIsASetting) {
@@ -128,6 +136,57 @@ TEST_F(UtilitiesTest, ThePauseHoldsEveryTweenAndLetsTheSameOnesGo) {
   RunSeconds(1);
   EXPECT_EQ(box->position(), Vec3(10, 10, 0));
   EXPECT_EQ(box->local_scale(), Vec3(2));
+}
+
+TEST_F(UtilitiesTest, ASmoothChangeKeepsItsPaceAndItsRounds) {
+  StartGame("Quiet");
+  std::vector<float> seen;
+  int completed = 0;
+  const auto run = [&](DoSmoothInstruction instruction) {
+    seen.clear();
+    completed = 0;
+    return CoroutineHandler::Start(instruction.OnComplete([&] { ++completed; }).Run());
+  };
+  const auto watch = [&](float value) { seen.push_back(value); };
+
+  StepsHandle once = run(DoSmoothInstruction(0.f, 1.f, 0.5f, watch));
+  RunSeconds(0.5f - 2 * kFrame);
+  EXPECT_TRUE(once.running());
+  RunFrames(3);
+  EXPECT_FALSE(once.running());
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(seen.back(), 1);
+  EXPECT_TRUE(std::ranges::is_sorted(seen));
+
+  // Two rounds, there and back, then done.
+  StepsHandle yoyo = run(DoSmoothInstruction(0.f, 1.f, 0.5f, watch).SetLoop(2, true));
+  RunSeconds(1 + 3 * kFrame);
+  EXPECT_FALSE(yoyo.running());
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(*std::ranges::max_element(seen), 1);
+  EXPECT_EQ(seen.back(), 0);
+
+  StepsHandle endless = run(DoSmoothInstruction(0.f, 1.f, 0.5f, watch).SetLoop());
+  RunSeconds(3);
+  EXPECT_TRUE(endless.running());
+  EXPECT_EQ(completed, 0);
+  endless.Stop();
+
+  run(DoSmoothInstruction(0.f, 1.f, 0, watch));
+  EXPECT_THAT(seen, ElementsAre(1));
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(UtilitiesTest, AControlTurnsAboutItsMiddleWithoutMoving) {
+  StartGame("Quiet");
+  UiRect& rect = *SceneObject::Create("Rect")->Add<UiRect>();
+  rect.set_pivot({0, 0});
+  rect.set_size_delta({100, 50});
+  rect.object().set_local_scale({2, 1, 1});
+  RectTransformUtils::CenterPivot(rect);
+  EXPECT_EQ(rect.pivot(), Vec2(0.5f));
+  EXPECT_EQ(rect.anchored_position(), Vec2(100, 25));
+  EXPECT_EQ(RectTransformUtils::MultiplyV2({}), Vec2(1));
 }
 
 TEST_F(UtilitiesTest, ObsoleteAndShortLivedObjectsGoAway) {
