@@ -1,3 +1,5 @@
+#include "app/inspection.h"
+#include "engine/device/screen.h"
 #include "framework/core/ads_interop.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -187,6 +189,41 @@ TEST_F(AdsTest, AnInterstitialComesBetweenScenesButNotOnTheWayOutOfTheMap) {
   Tap("TestAdClose");
   ASSERT_TRUE(RunUntilScene("Scene3", 10));
   EXPECT_FALSE(AdsManager::IsDisplayedInterstitial());
+}
+
+TEST_F(AdsTest, ACollidersBoxCoversTheBannerWhereverItIsAndNothingWhileItIsHidden) {
+  AddScene("Guarded", R"(
+objects:
+  - {name: Main Camera, tag: MainCamera, at: [0, 0, -10], components: {Camera: {}}}
+  - {name: Guard, components: {BoxCollider: {size: [1, 1]}, BannerPannelCollider: {margin: 0.2}}}
+)");
+  Start("Guarded");
+  const auto guard = [] {
+    for (const app::Target& target : app::TargetsInView()) {
+      if (target.object->name() == "Guard") return std::optional(target.box);
+    }
+    return std::optional<Rect>();
+  };
+  ASSERT_TRUE(AdsManager::GetBannerVisible());
+  for (const BannerPosition position : {BannerPosition::BottomCenter, BannerPosition::TopLeft}) {
+    SCOPED_TRACE(EnumName(position));
+    AdsManager::SetBannerPosition(position);
+    AdsManager::OnBannerShown.Invoke();
+    const Vec2 banner = AdsManager::GetBannerSizeInPX(), screen = Screen::size();
+    const std::optional<Rect> box = guard();
+    ASSERT_TRUE(box);
+    // It grows by a fifth of the banner's height on each side, and what lies past the screen's edge is cut off.
+    const float width = banner.x + 0.2f * banner.y, height = 1.1f * banner.y;
+    const Vec2 corner =
+        position == BannerPosition::BottomCenter ? Vec2{(screen.x - width) / 2, 0} : Vec2{0, screen.y - height};
+    EXPECT_NEAR(box->x, corner.x, 1);
+    EXPECT_NEAR(box->y, corner.y, 1);
+    EXPECT_NEAR(box->width, position == BannerPosition::BottomCenter ? width : width - 0.1f * banner.y, 1);
+    EXPECT_NEAR(box->height, height, 1);
+  }
+  AdsManager::HideSmallBanner();
+  RunFrames(2);
+  EXPECT_FALSE(guard());
 }
 
 TEST(BannerAnchorTest, EachPlaceTouchesItsEdgeOfTheScreen) {
