@@ -131,7 +131,7 @@ TEST_F(HiddenPanelTest, TheOverlayCountsErrorsButKeepsOnlyTheNewestText) {
   Start();
   const Ref<HiddenInformation::TestHelper> helper = ServiceContainer::AddComponent<HiddenInformation::TestHelper>();
   Log::Warning("only a warning");
-  Log::Error("first\nat one\nat two\nat three\nat four");
+  Log::Error("first\nat one\n\nat two\nat three\nat four");
   EXPECT_EQ(helper->errorsCount, 1);
   EXPECT_EQ(helper->ErrorsText(), "-- first\n > at one\n > at two\n > at three\n\n");
   for (int i = 0; i < 100; ++i) Log::Error("{}", std::string(1000, 'e'));

@@ -15,6 +15,8 @@ using ADS::Core::AdsInterop;
 using ADS::Core::BaseBannerLifecycle;
 
 constexpr std::string_view kTag = "[Ads] ";
+// The editor's log reads rich text.
+constexpr std::string_view kEditorTag = "<b><color=#07EE00>Ads</color></b> ► ";
 constexpr float kCreationDelay = 5;
 
 struct State {
@@ -25,6 +27,8 @@ struct State {
 };
 
 Slot<State> state;
+
+std::string_view Tag() { return Device::is_editor() ? kEditorTag : kTag; }
 
 void SettleReward(bool earned) {
   (earned ? state->rewarded_fail_once : state->rewarded_success_once).Clear();
@@ -241,11 +245,11 @@ void AdsManager::ResetLastInterstitialTime() {
 }
 
 void AdsManager::Log(std::string_view text) {
-  if (AdLayer::settings().debug_mode) Log::Info("{}{}", kTag, text);
+  if (AdLayer::settings().debug_mode) Log::Info("{}{}", Tag(), text);
 }
 
-void AdsManager::LogWarning(std::string_view text) { Log::Warning("{}{}", kTag, text); }
+void AdsManager::LogWarning(std::string_view text) { Log::Warning("{}{}", Tag(), text); }
 
-void AdsManager::LogError(std::string_view text) { Log::Error("{}{}", kTag, text); }
+void AdsManager::LogError(std::string_view text) { Log::Error("{}{}", Tag(), text); }
 
 }  // namespace Zuv

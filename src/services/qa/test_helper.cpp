@@ -37,15 +37,18 @@ void Helper::OnDisabled() {
 void Helper::Record(LogLevel level, std::string_view message) {
   if (level != LogLevel::Error && level != LogLevel::Exception) return;
   ++errorsCount;
-  // The first line is the message, and the next three say where it came from.
-  std::string entry;
-  size_t line_start = 0;
-  for (int line = 0; line <= kStackLines && line_start <= message.size(); ++line) {
+  // The first line is the message, and the next three that are not blank say where it came from.
+  const size_t first_end = std::min(message.find('\n'), message.size());
+  std::string entry = fmt::format("-- {}\n", message.substr(0, first_end));
+  additionalLine += static_cast<int>(first_end / kWrapColumns);
+  int stack_lines = 0;
+  for (size_t line_start = first_end + 1; line_start < message.size() && stack_lines < kStackLines;) {
     const size_t end = std::min(message.find('\n', line_start), message.size());
     const std::string_view part = message.substr(line_start, end - line_start);
     line_start = end + 1;
     if (part.empty()) continue;
-    entry += fmt::format("{}{}\n", line == 0 ? "-- " : " > ", part);
+    ++stack_lines;
+    entry += fmt::format(" > {}\n", part);
     additionalLine += static_cast<int>(part.size() / kWrapColumns);
   }
   entry += "\n";

@@ -48,7 +48,7 @@ class LastPageAd {
  public:
   static constexpr const char* cacheTargetInfoFile = "LastPageAdTargetInfo.json";
   static constexpr const char* updateTargetTimeStampPref = "LastPageAdTaregetUpdaeTime";
-  // Written, for whoever mends the markers, when an app page cannot be read.
+  // Written into the working directory, for whoever mends the markers, when an app page cannot be read.
   static constexpr const char* unreadablePageFile = "LastPageAdContent.data";
   static constexpr int kCacheDays = 2;
   static constexpr const char* kDefaultAdText = "Educational and entertaining games for Kids";
