@@ -107,7 +107,7 @@ void BookMap::OnDisabled() {
 
 void BookMap::OnFrame() {
   if (currentMenuState_ == MenuState::map && Input::PointerWentDown() && !EventSystem::IsPointerOverUi()) {
-    Log::Info("{} {}", EnumName(currentMenuState_), false);
+    Log::Info("{} False", EnumName(currentMenuState_));
     const Hit hit = Physics::AtPointer();
     const bool is_level = hit && (isDebug || hit.object()->name().find(kLevelMark) != std::string::npos);
     // A name that is no level ends the frame's work.

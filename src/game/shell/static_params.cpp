@@ -17,6 +17,7 @@
 #include "game/shell/player_controller.h"
 #include "game/shell/sfx.h"
 #include "game/shell/sound_effects_controller.h"
+#include "game/toolkit/drag/drag_piece.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr float kOpaque = 255, kFadeRate = 220;
 constexpr int kFadeCanvasOrder = 10000;
 constexpr float kShutterVolume = 0.3f, kPhotoSeconds = 1;
 constexpr float kFireworksDepth = 10;
+constexpr float kHomeSpeed = 5, kHomeWithin = 0.05f;
+constexpr int kHomeOrder = 1;
 
 std::vector<Ref<SpriteView>> SpritesOf(const Ref<SceneObject>& object) {
   return object ? object->GetAllBelow<SpriteView>(Among::All) : std::vector<Ref<SpriteView>>{};
@@ -169,6 +172,18 @@ Steps StaticParams::LerpColor(Ref<SceneObject> object, int target, float speed) 
     }
     co_await EndOfFrame();
   } while (alpha != goal);
+}
+
+Steps StaticParams::MoveBack(Ref<DragGame_Child> piece) {
+  const Ref<SceneObject> object = &piece->object();
+  piece->placed = false;
+  piece->busyBack = true;
+  do {
+    object->set_position(Lerp(object->xy(), piece->defaultPosition, kHomeSpeed * Time::delta()));
+    co_await EndOfFrame();
+  } while (Distance(object->xy(), piece->defaultPosition) > kHomeWithin);
+  piece->busyBack = false;
+  if (const Ref<SpriteView> sprite = object->Get<SpriteView>()) sprite->set_order(kHomeOrder);
 }
 
 std::vector<int> StaticParams::GenerateRandomMas(int count) {

@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 }
+class DragGame_Child;
 class PlayerController;
 
 // What scripts do to a scene. Whatever returns Steps is started or awaited by the caller, takes one step at the end of
@@ -57,6 +58,10 @@ class StaticParams {
   static void SetOrderInLayer(const Ref<SceneObject>& object, int offset);
   // To the alpha 0 or 1, by `speed` a second.
   static Steps LerpColor(Ref<SceneObject> object, int target, float speed = 1);
+
+  // Glides a puzzle piece home, busy until it is there, and then puts its own sprite at order 1. Unlike the puzzle's
+  // own way home it raises no event.
+  static Steps MoveBack(Ref<DragGame_Child> piece);
 
   // 0 to count - 1, shuffled.
   static std::vector<int> GenerateRandomMas(int count);

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_view.h"
 #include "engine/input/input_feed.h"
 #include "engine/storage/preferences.h"
+#include "game/shell/static_params.h"
 #include "game/toolkit/hints/finger.h"
 #include "support/game_test.h"
 
@@ -197,6 +198,23 @@ TEST_F(DragGameTest, APieceFlyingHomeCannotBeTakenUntilItIsThere) {
 
   Drag(Where("Square"), Where("SlotSquare"));
   EXPECT_THAT(Heard(), ElementsAre("touch", "up", "correct Square>SlotSquare"));
+}
+
+// The toolkit's own way home for a piece: busy on the way, its sprite at order 1 when there, and no event.
+TEST_F(DragGameTest, TheToolkitSendsAPieceHomeQuietly) {
+  Open(kTable, kTaps, 2);
+  Tap(Where("Round"));
+  RunSeconds(1);
+  Heard();
+  table->Start(StaticParams::MoveBack(Piece("Round")));
+  EXPECT_TRUE(Piece("Round")->busyBack);
+  EXPECT_FALSE(Piece("Round")->placed);
+  RunSeconds(2);
+  EXPECT_NEAR(Distance(At("Round"), HomeOf("Round")), 0, 0.05f);
+  EXPECT_EQ(RequireObject("Round")->position().z, 0);
+  EXPECT_FALSE(Piece("Round")->busyBack);
+  EXPECT_EQ(Require<SpriteView>("Round")->order(), 1);
+  EXPECT_THAT(Heard(), testing::IsEmpty());
 }
 
 // A touch that the system takes away, or that ends as the app goes to the background, is no drop, even over the

@@ -42,6 +42,7 @@ void DragGame_Parent::AddDragGameChildToArr(const Ref<DragGame_Child>& piece) {
 }
 
 void DragGame_Parent::RemoveDragGameChildFromArr(const Ref<DragGame_Child>& piece) {
+  // The rest close up: the scans stop at the first empty slot, and would miss what stood behind a hole.
   const auto kept = std::ranges::remove(dragChildArray, piece);
   std::fill(kept.begin(), kept.end(), nullptr);
 }

@@ -10,6 +10,7 @@ struct FingerTutorial::Hint {
   void PlayPrimitive(size_t index) {
     active = chain[index].get();
     active->Play();
+    // A hint that has moved on to its next gesture is still playing.
     playing = true;
   }
 
@@ -92,6 +93,7 @@ void FingerTutorial::Show() const {
   hint->KillHideTimer();
   if (!hint->active) return;
   hint->finger->Show();
+  // After Pause the hand would otherwise stay frozen in its gesture.
   hint->finger->Resume();
   hint->active->Play();
   hint->playing = true;

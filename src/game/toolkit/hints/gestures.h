@@ -152,7 +152,8 @@ class Drag final : public Zuv_Tutorials::TutorialPrimitiveBase<Drag> {
 };
 
 // Presses, carries along a route in `duration` seconds, and lets go. It takes no delay, and its start callbacks run
-// both at the press and at the carry.
+// both at the press and at the carry. Like every gesture it is killed without completing, since completing would move
+// a stopped hint on to its next gesture.
 class DragNDrop final : public Zuv_Tutorials::TutorialPrimitiveBase<DragNDrop> {
  public:
   DragNDrop(Zuv_Tutorials::Route route, float duration, PathType type = PathType::CatmullRom);
