@@ -1,13 +1,10 @@
 #include "services/store/last_page_ad.h"
 
-#include <filesystem>
-
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "services/ads/ads_manager.h"
 #include "services/store/store_pages.h"
 #include "support/game_test.h"
-#include "support/temp_folder.h"
 #include "support/web_server.h"
 
 namespace {
@@ -31,14 +28,6 @@ std::string AppPage(std::string_view description) {
       R"(<div>>Current Version<</div><span>1.2.3</span></html>)",
       description);
 }
-
-// Works in a fresh folder for as long as it lives, so that what the game leaves in its working directory is seen.
-struct InFolder {
-  InFolder() : was(std::filesystem::current_path()) { std::filesystem::current_path(folder.path()); }
-  ~InFolder() { std::filesystem::current_path(was); }
-  TempFolder folder;
-  std::filesystem::path was;
-};
 
 // An Android phone whose store is a server on loopback.
 class LastPageAdTest : public GameTest {
@@ -140,11 +129,10 @@ TEST_F(LastPageAdTest, ADeveloperPageThatCannotBeReadEndsInTheCacheOrTheDefault)
 }
 
 TEST_F(LastPageAdTest, AnAppPageWithoutItsIconKeepsTheDefaultAndIsKeptForALook) {
-  const InFolder here;
   server.Serve("/store/apps/dev", {DeveloperPage()});
   server.Serve("/store/apps/details?id=example.zuv.sandcastle&hl=en", {"<html>no pictures here</html>"});
   EXPECT_EQ(Start().destinationURL, LastPageAd::DefaultContent().destinationURL);
-  EXPECT_EQ(Files::Read(here.folder.path() + "/LastPageAdContent.data"), "<html>no pictures here</html>");
+  EXPECT_EQ(Files::Read(Device::cache_folder() + "/LastPageAdContent.data"), "<html>no pictures here</html>");
   EXPECT_FALSE(Files::Exists(LastPageAd::CachePath()));
 }
 

@@ -1,7 +1,5 @@
 #include "support/engine_test.h"
 
-#include <filesystem>
-
 #include "engine/device/screen.h"
 #include "engine/input/input_feed.h"
 
@@ -14,7 +12,7 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Step
 EngineTest::EngineTest()
     : host_({.app_id = "example.test",
              .app_version = "1.0.0",
-             .content_folders = {std::filesystem::absolute("content").string(), content_.path()},
+             .content_folders = {"content", content_.path()},
              .data_folder = data_.path(),
              .cache_folder = data_.path() + "/cache"}) {
   BeginRun();

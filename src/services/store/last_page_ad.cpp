@@ -122,7 +122,8 @@ void AppStore::ApplicationInfoLoader::LoadAppInfo(const std::string& url) {
         StorePages::ParseAndroidPage(request.body(), info.value_or(ApplicationInfo{}), &decoded);
     if (!parsed) {
       Log::Warning("Parse wrong Applciation page");
-      Utils::Try("LastPageAdContent", [&] { Files::Write(LastPageAd::unreadablePageFile, decoded); });
+      Utils::Try("LastPageAdContent",
+                 [&] { Files::Write(Device::cache_folder() + "/" + LastPageAd::unreadablePageFile, decoded); });
     }
     onLoaded(std::move(parsed));
   });

@@ -48,7 +48,8 @@ class LastPageAd {
  public:
   static constexpr const char* cacheTargetInfoFile = "LastPageAdTargetInfo.json";
   static constexpr const char* updateTargetTimeStampPref = "LastPageAdTaregetUpdaeTime";
-  // Written into the working directory, for whoever mends the markers, when an app page cannot be read.
+  // Written into the cache folder, for whoever mends the markers, when an app page cannot be read. Not into the
+  // working directory: the game may be started from any folder, and a downloaded page has no place among the player's.
   static constexpr const char* unreadablePageFile = "LastPageAdContent.data";
   static constexpr int kCacheDays = 2;
   static constexpr const char* kDefaultAdText = "Educational and entertaining games for Kids";
