@@ -3,6 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/minigames/volleyball/game/volleyball_controller.h"
+#include "game/shell/sound_effects_controller.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -177,10 +178,17 @@ TEST_F(VolleyballMatch, HoldsTheCountdownAFlightAndAFallWhilePaused) {
   StartAt(kLevel);
   WaitFor("the countdown", [&] { return TextOf("Countdown") == "3"; });
   Pause(*this);
+  // The voice that counts waits with the phrases, and goes on from there.
+  const Ref<SoundTrack> voice = SoundEffectsController::soundTrackNOW();
+  ASSERT_TRUE(voice && voice->clip()->name() == "rstg");
+  const double counted = voice->time_position();
   RunSeconds(3);
   EXPECT_FALSE(TextOf("Countdown").empty());
   EXPECT_FALSE(TheBall().flight().active());
+  ASSERT_TRUE(voice && !voice->ended());
+  EXPECT_EQ(voice->time_position(), counted);
   Tap("PlayRestart");
+  WaitFor("the voice to count on", [&] { return !voice || voice->time_position() > counted; }, 2);
 
   WaitFor("a flight", [&] { return TheBall().flight().active(); });
   Pause(*this);

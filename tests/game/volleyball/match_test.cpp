@@ -149,6 +149,42 @@ TEST_F(VolleyballMatchTest, APowerSkillReadiesTheFamilyUntilItIsSwitchedOffOrUse
   EXPECT_TRUE(player("Zuna")->Efects.empty());
 }
 
+TEST_F(VolleyballMatchTest, TheFirstServeComesFromTheSkyAndTheNextFromTheNet) {
+  match().InitBall(nullptr);
+  EXPECT_EQ(ball().Position(), VolleyballController::kFirstServe);
+  EXPECT_TRUE(ball().flight().active());
+  ball().flight().Kill();
+  match().InitBall(player("Zuna"));
+  EXPECT_EQ(ball().Position(), VolleyballController::kServe);
+  EXPECT_EQ(Require<WorldText>("ScoreText")->text(), "0 : 1");
+}
+
+// Once a visit: it shows at the first shot to the family and never after it, and again when the scene is opened anew.
+TEST_F(VolleyballMatchTest, TheFirstHitHintShowsOnceEachVisit) {
+  const auto shoot = [] {
+    ball().set_Position(player("Dolphin_son")->TargetPos->position());
+    player("Dolphin_son")->BallToEnemy(ball());
+  };
+  const auto hint = [] { return RequireObject("Tutor", Among::All)->active(); };
+  shoot();
+  ASSERT_TRUE(hint());
+  EXPECT_TRUE(ball().held());
+  EXPECT_EQ(Preferences::GetInt("firstHit"), 1);
+  player("Zuna")->Select();
+  EXPECT_FALSE(hint());
+  EXPECT_FALSE(ball().held());
+  ball().flight().Kill();
+  shoot();
+  EXPECT_FALSE(hint());
+
+  ASSERT_TRUE(Stage::Load("Scene11ValleyBall"));
+  ASSERT_TRUE(RunUntil([] { return VolleyballController::Instance() && VolleyballController::Instance()->isFirsHit; }));
+  RunFrames();
+  EXPECT_EQ(Preferences::GetInt("firstHit"), 0);
+  shoot();
+  EXPECT_TRUE(hint());
+}
+
 TEST_F(VolleyballMatchTest, APointLightsTheScorersBallAndTheBoard) {
   match().InitBall(player("Dolphin_son"));
   match().InitBall(player("Zuna"));

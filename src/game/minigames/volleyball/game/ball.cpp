@@ -103,6 +103,12 @@ float Ball::GroundY(float x, Vec3 from, Vec3 to) {
   return from.y + (x - from.x) * (to.y - from.y) / (to.x - from.x);
 }
 
+Tween Ball::DOJumpIn(const Ref<SceneObject>& from, const SceneObject& to, float powerUp, float time) {
+  const Vec3 start = from->position(), end = to.position();
+  path = {start, (start + end + Vec3(0, powerUp, 0)) * 0.5f, end};
+  return tween::MoveAlong(from, {path[1], path[2]}, time, PathType::CatmullRom, kPathResolution);
+}
+
 void Ball::Flight(Ref<Player> target, std::vector<Efects> efects) {
   if (const Ref<Animator> rig = animator()) rig->Play("ball_rotate");
   if (target->IsHoax) target->BallSelect();
@@ -122,14 +128,12 @@ void Ball::Flight(Ref<Player> target, std::vector<Efects> efects) {
 
   if (std::ranges::count(efects, Efects::Tracker) > 0) {
     targeTransform->set_position(start);
-    path = {start, (start + aim + Vec3(0, kRaise, 0)) * 0.5f, aim};
-    tween::MoveAlong(targeTransform, {path[1], path[2]}, kTrailSeconds, PathType::CatmullRom, kPathResolution)
+    DOJumpIn(targeTransform, *target->TargetPos, kRaise, kTrailSeconds)
         .SetEase(Ease::Linear)
         .OnUpdate({this, [this] { _tracker->Place(targeTransform->position()); }});
   }
 
-  path = {start, (start + aim + Vec3(0, kRaise, 0)) * 0.5f, aim};
-  _sequence = tween::MoveAlong(object(), {path[1], path[2]}, seconds, PathType::CatmullRom, kPathResolution)
+  _sequence = DOJumpIn(&object(), *target->TargetPos, kRaise, seconds)
                   .SetEase(&Ball::MyLinearEase)
                   .OnUpdate({this, [this, target, start] { FlightUpdate(target, start); }})
                   .OnComplete({this, [this, target] { Arrive(target); }});

@@ -63,6 +63,8 @@ class Ball final : public Component, public All::Abstract::Interfaces::IPauseble
   static float MyLinearEase(float time, float duration) { return duration > 0 ? time / duration : 1; }
 
   void Flight(Ref<Player> target, std::vector<Efects> efects);
+  // Along an arc from where `from` is to where `to` is now, through their middle raised by half of `powerUp`.
+  Tween DOJumpIn(const Ref<SceneObject>& from, const SceneObject& to, float powerUp, float time);
   void Fall(Vec3 targetPos, Action onComplete);
 
   Vec3 Position() const { return object().position(); }
@@ -99,7 +101,8 @@ class Ball final : public Component, public All::Abstract::Interfaces::IPauseble
   Sprite DatSprite;
   Ref<Animator> _animator;
   Ref<SpriteView> _shadow;
-  // How far below the line between start and target the shadow lies during a flight.
+  // How far below the line between start and target the shadow lies during a flight. The scene sets it to how high
+  // above the sand its players take the ball, so that the shadow runs on the sand.
   Vec3 _shadowOffset{0, -1, 0};
   // The highest the shadow goes, so that it stays on the ground below a ball that comes from the sky.
   std::optional<float> shadowTop_;

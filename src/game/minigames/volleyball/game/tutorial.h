@@ -24,6 +24,7 @@ class C_Tuturial final : public Component {
  private:
   Ref<Player> _currentP;
   Ref<SceneObject> _hand;
+  // The scene sets it to where its hand's fingertip meets its players.
   Vec2 handOffset{0, kHandRaise};
   bool isGame = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/graphics/world_text.h"
 #include "game/shell/sound_effects_controller.h"
+#include "game/shell/sound_track.h"
 
 namespace {
 
@@ -47,10 +48,19 @@ void C_TextEffect::Show(int phrase) {
 void C_TextEffect::set_paused(bool paused) {
   isPause = paused;
   paused ? tween::PauseAllOf(object()) : tween::ResumeAllOf(object());
+  HoldVoice();
+}
+
+// The line counts aloud in step with the phrases, so it waits with them: else it would call the start while the
+// game stands still behind the pause panel.
+void C_TextEffect::HoldVoice() const {
+  if (voice_) voice_->set_pitch(isPause ? 0 : 1);
 }
 
 Steps C_TextEffect::Countdown(float time) {
-  SoundEffectsController::Play_By_Name("rstg");
+  const int line = SoundEffectsController::Play_By_Name(kVoice);
+  voice_ = SoundEffectsController::IsThisClipEnded(line) ? SoundEffectsController::soundTrackNOW() : nullptr;
+  HoldVoice();
   int k = 0;
   if (time <= 0) {
     OnComplete();

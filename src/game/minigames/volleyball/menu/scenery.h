@@ -9,6 +9,7 @@ namespace engine {
 class WorldText;
 class Animator;
 }  // namespace engine
+class SoundTrack;
 
 // The clouds that cover the view at the start, and part to both sides.
 class C_CloudEffect final : public Component {
@@ -31,10 +32,11 @@ class C_TextEffect final : public Component {
   static void Describe(Schema<C_TextEffect>& schema);
 
   static constexpr float kShrunk = 1.f / 15, kPhraseSeconds = 1;
+  static constexpr std::string_view kVoice = "rstg";
 
   // Counts down `time` seconds.
   void f_Start(float time);
-  // Holds the phrase and its shrinking.
+  // Holds the phrase, its shrinking and its voice.
   void set_paused(bool paused);
   bool isPause = false;
 
@@ -45,10 +47,13 @@ class C_TextEffect final : public Component {
  private:
   Steps Countdown(float time);
   void Show(int phrase);
+  void HoldVoice() const;
 
   std::vector<std::string> _phrazes;
   Vec3 _startScale{1};
   Ref<WorldText> text_;
+  // The line that counts aloud, while it plays.
+  Ref<SoundTrack> voice_;
 };
 
 // The crab on the beach: it wanders, and stops to cheer at every point.
