@@ -2,6 +2,7 @@
 #include "engine/graphics/sprite_view.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "game/scenes/clothing/clothing.h"
 #include "game/scenes/scene12/ice_cream_shop.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
@@ -109,6 +110,11 @@ class IceCreamTest : public PlayerInEachWay {
     EXPECT_GT(kind->spriteCurRojok->object().local_scale().x, 0.5f) << "the scoop shows";
     EXPECT_GT(kind->spriteCurSyrup->object().local_scale().y, 0.5f) << "the syrup shows";
     EXPECT_TRUE(cone->FindBelow(tapped[3])) << "the decoration sits on the cone";
+    EXPECT_FALSE(cone->Get<BoxCollider>()->enabled()) << "a held ice cream is not served again";
+    const Ref<Entity> held = cone->Get<Entity>();
+    EXPECT_TRUE(std::ranges::any_of(FindComponents<EntityPlayer>(), [&](const Ref<EntityPlayer>& clothes) {
+      return clothes->paramHand.currentEntityPart == held;
+    })) << "the customer holds it in the hand slot of the clothes";
   }
 };
 INSTANTIATE_TEST_SUITE_P(, IceCreamTest, testing::ValuesIn(kWaysToPlay));
@@ -140,6 +146,9 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
 
   PlayIceCream(*this);
   EXPECT_EQ(Saved()["GameFullyCompleted"].AsInteger(-1), 1) << "the end of the game is kept at once";
+  for (const std::string_view member : {"zUna", "marvik", "mama", "pApa"}) {
+    EXPECT_FALSE(Saved().Has(fmt::format("{}Hand", member))) << member << " keeps no ice cream as clothing";
+  }
   EXPECT_EQ(Preferences::GetInt("Scene12_passed"), 1);
   EXPECT_EQ(Preferences::GetInt("Scene11"), 1);
   WaitFor("the family's photo", [this] { return Sees("SplashPhoto"); }, 30);

@@ -2,7 +2,6 @@
 
 #include "framework/core/next_frame_call.h"
 #include "game/scenes/clothing/clothing.h"
-#include "game/scenes/scene12/hand_over.h"
 #include "game/toolkit/animator_events.h"
 #include "game/toolkit/drag/drag_piece.h"
 #include "game/toolkit/drag/drop_target.h"
@@ -253,12 +252,25 @@ Steps Scene12::Game(Ref<PlayerController> customer) {
 
   SwitchLayerIceCream();
   customer->animPlayer()->Play("joy");
-  HoldInHand(customer, currentOrder.currentRojok);
+  HandOver(customer);
   co_await Seconds(kHandOverSeconds);
 
   customer->Walk(customer->playerType == PlayerType::zUna ? "WayPointOrderZuna" : "WayPointOrder2");
   while (zunaController->TalkDelayed_RandomPhrase(kOrderThanks, true)) co_await EndOfFrame();
   isSmallGame = false;
+}
+
+// The customer holds the ice cream like a garment in the hand, fitted at once and not saved.
+void Scene12::HandOver(const Ref<PlayerController>& customer) {
+  const Ref<SceneObject> cone = currentOrder.currentRojok;
+  const Ref<EntityPlayer> clothes = customer->Get<EntityPlayer>();
+  if (!cone || !clothes) {
+    Log::Error("{} cannot hold the ice cream", customer->name());
+    return;
+  }
+  clothes->PlaceCorrectEntityWithoutSave(cone->Get<Entity>());
+  // Held now, it must not be taken for a cone of the next customer's order.
+  if (const Ref<BoxCollider> collider = cone->Get<BoxCollider>()) collider->set_enabled(false);
 }
 
 Steps Scene12::Stage(IngredientBaseType group, const Ingredient& wanted, std::string name_part, std::string target,

@@ -42,7 +42,7 @@ void Scene8::Describe(Schema<Scene8>& schema) {
 
 void Scene8::OnCreated() {
   *instance_ = *this;
-  FindFamily();
+  FindFamily("Zunna");
   podnos = FindComponent<Scene8_Podnos>();
   if (!podnos) throw std::runtime_error("the buffet has no tray");
   foodTable = Require<Scene8_FoodTable>("FoodTable", Among::All);
@@ -92,7 +92,7 @@ void Scene8::OnFirstFrame() {
 }
 
 void Scene8::InitLayers() {
-  for (const auto& [name, offset] : {std::pair{"Brulo_papa", 40}, {"Brulo_mama", 20}, {"Zuna", 80}, {"Marvik", 60}}) {
+  for (const auto& [name, offset] : {std::pair{"Brulo_papa", 40}, {"Brulo_mama", 20}, {"Zunna", 80}, {"Marvik", 60}}) {
     StaticParams::SetOrderInLayer(name, offset);
   }
   StaticParams::SetLayer(Helpers::Find("Food_Menu_book"), "up2");
@@ -270,6 +270,7 @@ Steps Scene8::IeDifficultyPhrase() {
 }
 
 void Scene8::Scene8_DifficultySelect(bool easy) {
+  // The first choice holds: a second tap while the panel fades away changes nothing.
   if (isChoiceDone) return;
   if (easy) Scene8_DifficultyPanel::instance()->Show(false);
   ChoiceDone(easy);
@@ -416,6 +417,7 @@ void Scene8::Scene8_Podnos_OnPodnosTaskRestart() {
 }
 
 void Scene8::RestartGameButton() {
+  // A second tap before the scene reloads must not count the restart twice.
   if (currentGameState == Scene8_GameState::restartGame) return;
   Scene8_Podnos_OnPodnosTaskRestart();
   if (!isGetterGetWanted) {

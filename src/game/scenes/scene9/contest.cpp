@@ -11,7 +11,7 @@ namespace {
 constexpr int kLowestPoints = 10, kHighestPoints = 19;
 constexpr int kWaterSurfaceOrder = 100, kWaterLowerOrder = 1;
 constexpr int kPodiumTextOrder = 10;
-constexpr float kBeforePodiumLine = 2, kWinnerJoySeconds = 1.5f, kBeforePhoto = 0.3f;
+constexpr float kBeforePodiumLine = 2, kWinnerJoySeconds = 1.5f, kCheerSeconds = 2.5f, kBeforePhoto = 0.3f;
 constexpr size_t kTricksNeeded = 5;
 
 std::string WinnerLine(PlayerType winner) {
@@ -139,8 +139,11 @@ Steps Scene10::Podium() {
   if (const std::string line = WinnerLine(winner->playerType); !line.empty()) co_await Line(zunaController, line);
   winner->animPlayer()->Play("joy");
   co_await Seconds(kWinnerJoySeconds);
-  co_await Celebrate();
+  HideBanner();
+  Cheer();
+  StaticParams::PushEffectFireworks();
   Log::Info("--- END ---");
+  co_await Seconds(kCheerSeconds);
   co_await Seconds(kBeforePhoto);
   TakePhoto(Scenes::Scene9, Scenes::Scene11);
 }

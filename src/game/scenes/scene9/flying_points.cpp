@@ -18,7 +18,7 @@ void Scene10_Text::OnCreated() {
 
 void Scene10_Text::SetPoints(float points, const Ref<SceneObject>& parent, const Ref<SceneObject>& to) {
   currentPoints = points;
-  if (curTextMesh) curTextMesh->set_text(fmt::format("+{}", static_cast<int>(points)));
+  if (curTextMesh) curTextMesh->set_text(fmt::format("{}", static_cast<int>(points)));
   object().set_parent(parent);
   target = to;
 }

@@ -176,6 +176,7 @@ Steps Scene10::Tutorial(Ref<PlayerController> jumper) {
 
 Steps Scene10::DoRandomHelperTrick() {
   co_await Seconds(kHelperTrickSeconds);
+  // Once the jumper has dived, no trick starts any more.
   if (Preferences::GetInt("controlIsHard") == 1 && bIsSwipeEnabled) Right();
 }
 
