@@ -273,3 +273,73 @@ TEST_F(CarTripMissionTest, TheChildrenTakePhotosOnTheWay) {
   RunSeconds(5);
   EXPECT_EQ(boy->state(), "photo");
 }
+
+TEST_F(CarTripMissionTest, SteeringPastAnOuterLaneDoesNothing) {
+  const SceneObject& wheel = road().animRuder->object();
+  const std::tuple<const char*, const char*, Lane> edges[] = {{"ButtonLeftSideRul", "ButtonRightSideRul", Lane::top},
+                                                              {"ButtonRightSideRul", "ButtonLeftSideRul", Lane::down}};
+  for (const auto& [outwards, back, outer] : edges) {
+    Steer(outwards);
+    ASSERT_EQ(road().pos_Blue_car, outer);
+    // The wheel turns back before the next press.
+    RunSeconds(1.2f);
+    Tap(outwards);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(road().b_carMoov) << outwards;
+    EXPECT_EQ(road().pos_Blue_car, outer) << outwards;
+    EXPECT_NEAR(wheel.local_angles().z, 0, 0.5f) << outwards;
+    Steer(back);
+  }
+}
+
+TEST_F(CarTripMissionTest, TheMenuButtonEndsTheDriveAndTheDialLeavesAtItsNextTick) {
+  while (!road().miss1) road().f_checkAwAy();
+  RunSeconds(1);
+  const Ref<SceneObject> car = road().ob_carToMission;
+  Tap("MenuButton");
+  EXPECT_TRUE(trip().GameFinish);
+  EXPECT_FALSE(road().miss1);
+  EXPECT_EQ(road().pos_Mission_car, Lane::notUse);
+  // The menu leaves the mission car in its slot; the dial's end empties it.
+  EXPECT_EQ(road().ob_carToMission, car);
+  // Further taps do nothing, and the advert's note is written at most once in 90 s.
+  Tap("MenuButton");
+  c_global::instance()->f_showReklama();
+  const auto adverts = [this] {
+    return std::ranges::count_if(logged(), [](const std::string& line) { return line.ends_with("REKLAMA"); });
+  };
+  EXPECT_EQ(adverts(), 1);
+  // The fixture stopped the dial; its next tick finds the drive over.
+  Require<c_timer>("Dial")->f_radial();
+  EXPECT_FALSE(road().ob_carToMission);
+  WaitForScene("Scene1_End", 2);
+  RunSeconds(91);
+  c_global::instance()->f_showReklama();
+  EXPECT_EQ(adverts(), 2);
+}
+
+TEST_F(CarTripMissionTest, ARainThatCannotComeNowIsPutOffAndTheNextKindIsDrawn) {
+  c_game& game = *Require<c_game>("Road");
+  // Rain, an overtaking car, rain and rain again, then overtaking cars.
+  game.ml_nomberOfmission.assign(40, 1);
+  game.ml_nomberOfmission[0] = game.ml_nomberOfmission[2] = game.ml_nomberOfmission[3] = 0;
+  game.xc = 0;
+  Tap("Buttonredbutton");
+  ASSERT_TRUE(panel().roofOpen);
+  game.f_game();
+  EXPECT_FALSE(road().miss3);
+  WaitFor("the overtaking car drawn next", [] { return road().miss1; }, 5);
+  Tap("Buttonredbutton");
+  ASSERT_FALSE(panel().roofOpen);
+  game.f_game();
+  EXPECT_TRUE(road().miss3);
+  Tap("Buttonredbutton");
+  WaitFor("the rain to end", [] { return !road().miss3; }, 15);
+  Tap("Buttonredbutton");
+  ASSERT_FALSE(panel().roofOpen);
+  // Within 90 s of its start no other rain comes, even with the roof down.
+  game.xc = 3;
+  game.f_game();
+  EXPECT_FALSE(road().miss3);
+  EXPECT_EQ(game.xc, 4);
+}

@@ -104,3 +104,33 @@ TEST_F(CarTripTitleTest, TheStoreLinksShowOnlyWhereTheyHaveAnAddress) {
                 testing::ElementsAre("market://details?id=com.example.puzzles", "market://search?q=pub:Brulo"));
   }
 }
+
+TEST_F(CarTripTitleTest, TheQuizQueuePlaysItsLinesInTurnAndNothingWithTheSoundOff) {
+  StartAt("CarTripTitle");
+  // After the state has looked up every language once.
+  RunSeconds(1.5f);
+  C_Sound& sound = *C_Sound::instance();
+  std::erase_if(sound.ml_lang, [](const Ref<C_Lang>& bank) { return bank->m_lang == C_Enums::me_Local::ISP; });
+  EXPECT_FALSE(sound.f_ChangeLang(C_Enums::me_Local::ISP));
+  EXPECT_FALSE(sound.m_currentLang);
+  ASSERT_TRUE(sound.f_ChangeLang(C_Enums::me_Local::ENG));
+
+  sound.f_ChangeSound();
+  ASSERT_FALSE(sound.m_soundOn);
+  sound.f_RightAnswer();
+  EXPECT_EQ(sound.ml_audioPull.size(), 2u);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(sound.ml_audioPull.empty());
+  EXPECT_EQ(TimesHeard("narrator-8"), 0);
+
+  sound.f_ChangeSound();
+  sound.f_RightAnswer();
+  RunSeconds(12);
+  EXPECT_TRUE(sound.ml_audioPull.empty());
+  std::vector<std::string> said;
+  std::ranges::copy_if(heard(), std::back_inserter(said),
+                       [](const std::string& clip) { return clip.starts_with("narrator-") && clip != "narrator-11"; });
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_THAT(said[0], testing::AnyOf("narrator-3", "narrator-4", "narrator-5", "narrator-6", "narrator-7"));
+  EXPECT_EQ(said[1], "narrator-8");
+}

@@ -33,6 +33,11 @@ const Exit kPauseHome{"the pause's home", [](Player& player) {
                       }};
 const Exit kTitleHome{"the title's home", [](Player& player) { player.TapWhenReady("quit"); }};
 
+void PlayCarTripToArrival(Player& player) {
+  PlayCarTrip(player);
+  PlayArrival(player);
+}
+
 struct Level {
   // As the preferences name it.
   std::string_view level;
@@ -59,17 +64,16 @@ const std::vector<Level> kLeavableLevels{
     {"Scene9", "Scene_9", PlayContest, {kHome}, 75},
     {"Scene11", "Scene_11", PlaySandCastle, {kHome}, 50},
     {"Scene11ValleyBall", "Scene_11ValleyBall", PlayVolleyball, {kHome, kBackKey, kPauseHome}, 120},
-    // Only its title can be left: the drive has no way out.
+    // The car trip's title by its home button or the back key; its drive by the back key, since the drive's own
+    // button ends the drive and goes on with the story.
     {"Scene1",
      "",
-     [](Player& player) {
-       PlayCarTrip(player);
-       PlayArrival(player);
-     },
-     {kTitleHome},
+     PlayCarTripToArrival,
+     {kTitleHome, kBackKey},
      5,
      "CarTripTitle",
      [](Player& player) { player.WaitFor("ever", [] { return false; }, 1e6f); }},
+    {"Scene1", "", PlayCarTripToArrival, {kBackKey}, 30, "Scene1_game_car"},
 };
 
 // How many moments each level is left at; BRULO_LEAVINGS asks for more.

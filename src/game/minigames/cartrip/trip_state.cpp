@@ -24,6 +24,7 @@ void c_MainScr::Describe(Schema<c_MainScr>& schema) {
 }
 
 void c_MainScr::OnCreated() {
+  // The state kept from an earlier scene stays the one in use; the copy of a scene entered again goes at once.
   if (!instance_->get()) *instance_ = this;
 }
 
@@ -66,6 +67,7 @@ void c_MainScr::f_newTrip() {
 }
 
 void c_global::OnCreated() {
+  // As c_MainScr: the kept choice of language stays the one in use.
   if (!instance_->get()) *instance_ = this;
 }
 
