@@ -178,20 +178,16 @@ TEST_F(BuffetTimeTest, TheTimeOutStopsTheGameUntilContinueAndContinueIsSavedAtOn
 }
 
 TEST_F(BuffetTimeTest, LeavingFromTheTimeOutLeavesTheGameRunning) {
-  for (const bool back_key_first : {false, true}) {
-    SCOPED_TRACE(back_key_first ? "the back key, then home" : "home");
+  for (const bool by_back_key : {false, true}) {
+    SCOPED_TRACE(by_back_key ? "the back key" : "home");
     StartAt("Scene8");
     WaitForTheTimeOut(*this, "ButtonEasy");
-    if (back_key_first) {
-      // The pause that the back key brings and takes away leaves the time-out as it was.
+    if (by_back_key) {
       PressKey(Key::Escape);
-      RunSeconds(0.5f);
-      PressKey(Key::Escape);
-      RunSeconds(0.5f);
-      EXPECT_EQ(ScaledFrame(), 0);
-      EXPECT_TRUE(IsTarget("ButtonPlay"));
+      WaitForScene("MainMenu");
+    } else {
+      GoHome();
     }
-    GoHome();
     RunSeconds(1);
     EXPECT_EQ(ScaledFrame(), 1);
   }

@@ -56,13 +56,13 @@ struct Level {
 };
 
 const std::vector<Level> kLeavableLevels{
-    {"Scene1", "Scene_1", PlayArrival, {kHome}, 15},
-    {"Scene2", "Scene_2", PlayTaxiFare, {kHome}, 15},
-    {"Scene3", "Scene_3", PlayLobby, {kHome}, 85},
-    {"Scene5", "Scene_5", PlayCorridor, {kHome}, 50},
-    {"Scene8", "Scene_8", PlayBuffet, {kHome}, 17},
-    {"Scene9", "Scene_9", PlayContest, {kHome}, 75},
-    {"Scene11", "Scene_11", PlaySandCastle, {kHome}, 50},
+    {"Scene1", "Scene_1", PlayArrival, {kHome, kBackKey}, 15},
+    {"Scene2", "Scene_2", PlayTaxiFare, {kHome, kBackKey}, 15},
+    {"Scene3", "Scene_3", PlayLobby, {kHome, kBackKey}, 85},
+    {"Scene5", "Scene_5", PlayCorridor, {kHome, kBackKey}, 50},
+    {"Scene8", "Scene_8", PlayBuffet, {kHome, kBackKey}, 17},
+    {"Scene9", "Scene_9", PlayContest, {kHome, kBackKey}, 75},
+    {"Scene11", "Scene_11", PlaySandCastle, {kHome, kBackKey}, 50},
     {"Scene11ValleyBall", "Scene_11ValleyBall", PlayVolleyball, {kHome, kBackKey, kPauseHome}, 120},
     // The car trip's title by its home button or the back key; its drive by the back key, since the drive's own
     // button ends the drive and goes on with the story.

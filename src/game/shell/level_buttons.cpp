@@ -3,19 +3,36 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_button.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/ui/key_listener.h"
+#include "framework/ui/pause_panel.h"
 #include "game/shell/static_params.h"
 
 void ButtonsIfnGame::OnCreated() {
-  // In the moment that the level moves on to its next scene the loader would refuse a second change, with an error
-  // in the log; a home tap then waits for the next scene's own button.
-  Require<UiButton>("ButtonExit", Among::All)->OnClick += [] {
-    if (!Zuv::SceneLoader::IsLoadingLevel()) Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu);
-  };
+  Require<UiButton>("ButtonExit", Among::All)->OnClick += &ButtonsIfnGame::GoHome;
   Require<UiButton>("ButtonMenu", Among::All)->OnClick += {this, &ButtonsIfnGame::ToggleMenu};
   Require<UiButton>("ButtonSound", Among::All)->OnClick += {this, &ButtonsIfnGame::ToggleMusic};
   SoundOn_ = RequireObject("SoundOn", Among::All);
   SoundOff_ = RequireObject("SoundOff", Among::All);
   ShowMusicState();
+}
+
+void ButtonsIfnGame::OnEnabled() {
+  backKeyGoesHome_ = !FindComponent<Zuv::PausePanel>(Among::All);
+  if (backKeyGoesHome_) Zuv::KeyListener::AddKey(Key::Escape, {this, &ButtonsIfnGame::ProcessKey});
+}
+
+void ButtonsIfnGame::OnDisabled() {
+  if (backKeyGoesHome_) Zuv::KeyListener::OnKeyPressed -= {this, &ButtonsIfnGame::ProcessKey};
+}
+
+void ButtonsIfnGame::GoHome() {
+  // In the moment that the level moves on to its next scene the loader would refuse a second change, with an error
+  // in the log; a home tap then waits for the next scene's own button.
+  if (!Zuv::SceneLoader::IsLoadingLevel()) Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu);
+}
+
+void ButtonsIfnGame::ProcessKey(Key key) {
+  if (key == Key::Escape) GoHome();
 }
 
 void ButtonsIfnGame::ToggleMusic() {
