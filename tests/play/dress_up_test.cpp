@@ -4,6 +4,8 @@
 
 #include "engine/graphics/sprite_view.h"
 #include "engine/storage/preferences.h"
+#include "framework/ui/pause_manager.h"
+#include "game/scenes/scene7/hanger_carousel.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -234,6 +236,44 @@ TEST_F(DressingSpotTest, OnlyTheOneAtTheDressingSpotTakesAGarment) {
   EXPECT_THAT(lines(), Contains(AnyOfArray(Scene7::kWrongLines)));
   EXPECT_TRUE(RequireObject("Marvik")->FindBelow("Entity_body")->GetAllBelow<Entity>().empty());
   EXPECT_TRUE(IsTarget(dress)) << "back on its hanger";
+}
+
+// While somebody is being dressed and nobody touches the screen, the hangers creep along by themselves: leftwards at
+// first, and after a swipe the way it went. While the game is paused they stand still and a touch is not heard.
+TEST_F(DressingSpotTest, TheHangersDriftTheWayOfTheLastSwipeAndStandStillWhilePaused) {
+  StartAt("Scene6");
+  WaitForScene("Scene7");
+  WaitFor("the girl at the spot", [this] { return InTheCloud(*this) != nullptr; });
+  // A hanger in the middle of the rail, which the wrap-around leaves where it is.
+  const auto middle = [] {
+    const Ref<ScrollBase> rail = Require<ScrollBase>("DressPanelCarousel");
+    std::vector<Ref<SmoothScroll>> hangers = rail->list_items;
+    std::ranges::sort(hangers, {}, [](const Ref<SmoothScroll>& each) { return each->object().local_position().x; });
+    return Ref<SceneObject>(&hangers[hangers.size() / 2]->object());
+  };
+  const auto step = [this](const Ref<SceneObject>& hanger) {
+    const float before = hanger->local_position().x;
+    RunFrames();
+    return hanger->local_position().x - before;
+  };
+  EXPECT_NEAR(step(middle()), -ScrollBase::kDriftStep, 1e-4f);
+
+  // Across the empty floor, left to right.
+  Drag({700, 120}, {1000, 120}, 0.3f);
+  RunSeconds(2);
+  EXPECT_NEAR(step(middle()), ScrollBase::kDriftStep, 1e-4f);
+
+  Zuv::PauseManager::SetPause(true);
+  const int heard_before = TimesHeard("вешалки");
+  const Ref<SceneObject> still = middle();
+  const float at = still->local_position().x;
+  Drag({1000, 120}, {700, 120}, 0.3f);
+  RunFrames(10);
+  EXPECT_EQ(still->local_position().x, at);
+  EXPECT_EQ(TimesHeard("вешалки"), heard_before);
+  Zuv::PauseManager::SetPause(false);
+  RunSeconds(1);
+  EXPECT_NEAR(step(middle()), ScrollBase::kDriftStep, 1e-4f) << "the touch while paused changed nothing";
 }
 
 TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }

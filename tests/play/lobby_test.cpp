@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton.h"
 #include "engine/storage/preferences.h"
 #include "game/shell/sound_effects_controller.h"
 #include "game/shell/sound_track.h"
@@ -96,6 +97,40 @@ TEST_P(LobbyTest, TheBookIsPlayedToThePhotoWithACheerForEachPage) {
   EXPECT_THAT(said, Contains(AnyOfArray(kPraise)));
   EXPECT_TRUE(HasPassed("Scene3"));
   EXPECT_EQ(Preferences::GetInt("Scene5"), 1);
+}
+
+// A child who does nothing is first told again what to do, with no hand, and then shown a piece: a hand that taps it
+// for the younger child, and one that swipes up for the older.
+TEST_P(LobbyTest, AnIdleChildHearsWhatToDoAndThenSeesAHandForItsControl) {
+  StartAt("Scene4", GetParam());
+  WaitForLine("zb-11");
+  WaitForLine("zb-12", 10);
+  EXPECT_FALSE(SeesHint());
+  WaitFor("the hand", [this] { return SeesHint(); }, 4);
+
+  // Where the tip of the hand goes while it presses.
+  const auto tip = [] {
+    for (const Ref<Skeleton>& rig : FindComponents<Skeleton>()) {
+      const Ref<SceneObject> found = rig->object().FindBelow("Tip");
+      if (found && found->active_in_scene()) return found;
+    }
+    return Ref<SceneObject>{};
+  }();
+  ASSERT_TRUE(tip);
+  const auto pressing = [&] { return tip && tip->FindBelow("Ripple")->active_in_scene(); };
+  ASSERT_TRUE(RunUntil(pressing, 3));
+  const Vec2 pressed_at = tip->xy();
+  float farthest = 0;
+  while (pressing()) {
+    farthest = std::max(farthest, Distance(tip->xy(), pressed_at));
+    RunFrames();
+  }
+  if (control() == Control::Taps) {
+    EXPECT_LT(farthest, 0.01f) << "a tap";
+  } else {
+    EXPECT_GT(tip->xy().y, pressed_at.y) << "a swipe up";
+    EXPECT_GT(farthest, 0.5f);
+  }
 }
 
 TEST_P(LobbyTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene3", PlayLobby, GetParam()); }
