@@ -74,6 +74,8 @@ TEST_F(SettingsTest, WithoutSettingsTheDefaultsHoldAndTheGuardStaysOpen) {
   WriteFile("resources/ProjectSettings.yaml", "first_scene_name: [\n");
   RestartGame("Quiet");
   EXPECT_EQ(SceneManagement::SceneLoaderBase::first_scene(), "MainMenu");
+  EXPECT_THAT(ZuvSettings::settings().android_policy_url, testing::EndsWith("/privacy_policy_app.html"));
+  EXPECT_THAT(ZuvSettings::settings().android_terms_url, testing::EndsWith("/terms_of_use_app.html"));
   EXPECT_TRUE(*AwakeStatic::enabled);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ProjectSettings.yaml")));
 }
