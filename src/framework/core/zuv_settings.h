@@ -57,7 +57,8 @@ struct ZuvSettingsData {
 
   bool asset_bundle_storage_enabled = false;
   std::string global_bundle_storage_path;
-  // Without one, paths have no version folder; 0 means the app's own version.
+  // Without one, paths have no version folder; 0 means the app's own version. "No version" is left out rather than
+  // written as 4294967295, which is too large for a whole number of the settings file.
   std::optional<int> custom_global_assets_version;
 
   bool static_awake_initialization = true;

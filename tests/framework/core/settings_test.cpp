@@ -80,6 +80,18 @@ TEST_F(SettingsTest, WithoutSettingsTheDefaultsHoldAndTheGuardStaysOpen) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ProjectSettings.yaml")));
 }
 
+TEST_F(SettingsTest, PathsHaveAVersionFolderOnlyWhenTheSettingsAskForOne) {
+  const std::string own = std::to_string(ConstSettings::GetVersionNumber(host().settings().app_version));
+  const std::pair<const char*, std::string> cases[] = {
+      {"", ""}, {"custom_global_assets_version: 0", own}, {"custom_global_assets_version: 7", "7"}};
+  for (const auto& [line, folder] : cases) {
+    WriteFile("resources/ProjectSettings.yaml", fmt::format("{}\n", line));
+    RestartGame("Quiet");
+    EXPECT_EQ(ZuvSettings::settings().global_assets_version_folder(), folder) << line;
+  }
+  EXPECT_NE(own, "1");
+}
+
 TEST_F(SettingsTest, TheStoreLinksFollowThePlatformAndTheAppsOwnRecord) {
   EXPECT_EQ(ConstSettings::GetVersionNumber("1.0.5"), 105u);
   EXPECT_EQ(ConstSettings::GetVersionNumber("1.2.10"), 1210u);
