@@ -31,6 +31,7 @@ first_scene_name: ButtonMenu
 android_policy_url: "https://brulo.example/policy"
 android_terms_url: "https://brulo.example/terms"
 ios_policy_url: "https://brulo.example/ios-policy"
+ios_terms_url: ""
 )");
     host().settings().platform = platform;
     AddScene("Links", kLinks);

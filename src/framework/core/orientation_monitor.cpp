@@ -10,7 +10,7 @@ StaticSafeEvent<> changed;
 }  // namespace
 
 void OrientationMonitor::ChangedEvent::operator+=(Action handler) const {
-  if (!Screen::may_turn_upright()) return;
+  if (!handler || !Screen::may_turn_upright()) return;
   CheckAgent()->set_enabled(true);
   changed += std::move(handler);
 }

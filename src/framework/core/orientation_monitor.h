@@ -9,7 +9,7 @@ namespace Zuv {
 class OrientationMonitor : public AgentObject<OrientationMonitor> {
  public:
   struct ChangedEvent {
-    // Dropped where the screen may not turn.
+    // Dropped where the screen may not turn, and when empty.
     void operator+=(Action handler) const;
     void operator-=(const Action& handler) const;
   };

@@ -35,7 +35,8 @@ class SafeEvent {
   std::shared_ptr<Event<Args...>> list_ = std::make_shared<Event<Args...>>();
 };
 
-// A SafeEvent of a static class. `prepare` runs before each subscription, to bring up the service behind it.
+// A SafeEvent of a static class. `prepare` runs before each subscription, to bring up the service behind it; an empty
+// delegate subscribes nothing and brings up nothing.
 template <class... Args>
 class StaticSafeEvent : public Slot<SafeEvent<Args...>> {
  public:
@@ -44,6 +45,7 @@ class StaticSafeEvent : public Slot<SafeEvent<Args...>> {
   constexpr explicit StaticSafeEvent(void (*prepare)() = nullptr) : prepare_(prepare) {}
 
   void operator+=(Delegate<Args...> handler) {
+    if (!handler) return;
     if (prepare_) prepare_();
     **this += std::move(handler);
   }

@@ -15,7 +15,11 @@ struct ZuvSettingsData {
   uint32_t global_assets_version() const;
   std::string global_assets_version_folder() const;
 
-  std::string android_policy_url, ios_policy_url, android_terms_url, ios_terms_url;
+  // The publisher's pages; the shipped settings leave them empty, which hides their links.
+  std::string android_policy_url = "https://brulo.example/privacy_policy_app.html";
+  std::string ios_policy_url = "https://brulo.example/privacy_policy_app_ios.html";
+  std::string android_terms_url = "https://brulo.example/terms_of_use_app.html";
+  std::string ios_terms_url = "https://brulo.example/terms_of_use_app_ios.html";
   // An app's page in the store, up to its id.
   std::string store_details_url = "https://play.store.example/store/apps/details?id=";
   std::string ios_store_host = "apps.store.example";
@@ -53,7 +57,8 @@ struct ZuvSettingsData {
 
   bool asset_bundle_storage_enabled = false;
   std::string global_bundle_storage_path;
-  // Without one, paths have no version folder; 0 means the app's own version.
+  // Without one, paths have no version folder; 0 means the app's own version. "No version" is left out rather than
+  // written as 4294967295, which is too large for a whole number of the settings file.
   std::optional<int> custom_global_assets_version;
 
   bool static_awake_initialization = true;

@@ -36,6 +36,7 @@ Language LocalizationManager::GetLanguage() {
 }
 
 void LocalizationManager::SetLanguage(Language lang) {
+  // Before start-up there is nothing to switch yet.
   if (!state->storage) return LogTooEarly("set the language", EnumName(lang));
   state->storage->InitLanguage(lang);
 }

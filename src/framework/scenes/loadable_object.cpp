@@ -87,6 +87,7 @@ std::string LoadableObject::BytesToString(double current, int64_t total) {
   constexpr std::array kUnits{"b", "Kb", "Mb", "Gb"};
   size_t power = 0;
   double unit = 1;
+  // Gb is the largest unit, so that a larger size is never divided down and then called bytes.
   for (; power + 1 < kUnits.size() && total >= unit * 1024; ++power) unit *= 1024;
   const auto rounded = [&](double bytes) { return std::nearbyint(bytes / unit * 100) / 100; };
   return fmt::format("{}/{} {}", rounded(current), rounded(static_cast<double>(total)), kUnits[power]);

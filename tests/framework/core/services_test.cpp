@@ -1,15 +1,21 @@
 #include <thread>
 
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/core/ads_interop.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/next_frame_call.h"
+#include "framework/core/ordered_views_manager.h"
+#include "framework/core/orientation_monitor.h"
 #include "framework/core/safe_event.h"
 #include "framework/core/service_container.h"
+#include "framework/core/service_fade.h"
 #include "framework/core/utils.h"
 #include "support/game_test.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -139,6 +145,113 @@ TEST_F(ServicesTest, DelayedCallsKeepToTheirClockAndTheirScene) {
   EXPECT_THAT(TakeNotes(), ElementsAre("outlasts it"));
 }
 
+// Writes down what the fade tells it, and may fail at it.
+struct FadeWatcher : Tracked, IFadeCallbackReceiver {
+  explicit FadeWatcher(std::shared_ptr<std::vector<std::string>> notes) : notes(std::move(notes)) {}
+  void OnScreenBeganToGetDark() override { Note("dark"); }
+  void OnScreenBecameFullyVisible() override { Note("clear"); }
+  void Note(const char* what) {
+    if (fails) throw std::runtime_error("watcher broke");
+    notes->push_back(what);
+  }
+  std::shared_ptr<std::vector<std::string>> notes;
+  bool fails = false;
+};
+
+// Writes down each time it is told to show ("+") or to hide ("-").
+struct View : Tracked, IOrderedView {
+  View(std::string name, std::vector<std::string>& told) : name(std::move(name)), told(told) {}
+  void OnVisibilityChanged(bool visible) override {
+    if (fails) throw std::runtime_error("view broke");
+    told.push_back(name + (visible ? "+" : "-"));
+  }
+  std::string name;
+  std::vector<std::string>& told;
+  bool fails = false;
+};
+
+TEST_F(ServicesTest, TheFadeTellsWhenTheScreenDarkensAndClearsAndKeepsToRealTime) {
+  const auto alpha = [] {
+    const Ref<ServiceFade>& fade = ServiceFade::agent();
+    return fade->object().active() ? fade->Get<CanvasGroup>()->alpha() : -1;
+  };
+  FadeWatcher watcher(notes_), broken(notes_);
+  broken.fails = true;
+  ServiceFade::AddReceiver(&broken);
+  ServiceFade::AddReceiver(&watcher);
+  ServiceFade::AddReceiver(&watcher);
+
+  // Game time stands still in the pause; the fade does not.
+  Time::set_scale(0);
+  ServiceFade::FadeScreen(1, 0.5f, Note("covered"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("dark"));
+  EXPECT_EQ(alpha(), 0);
+  RunSeconds(0.45f);
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+  RunSeconds(0.1f);
+  EXPECT_THAT(TakeNotes(), ElementsAre("covered"));
+  EXPECT_EQ(alpha(), 1);
+
+  // A new fade ends the running one where it stands, with its callback, and goes on from there.
+  ServiceFade::FadeScreen(0, 0.5f, Note("first"));
+  RunSeconds(0.25f);
+  ServiceFade::FadeScreen(0, 0.5f, Note("second"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("first"));
+  EXPECT_NEAR(alpha(), 0.5f, 0.05f);
+  RunSeconds(0.4f);
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+  RunSeconds(0.15f);
+  EXPECT_THAT(TakeNotes(), ElementsAre("clear", "second"));
+  EXPECT_EQ(alpha(), -1);
+  EXPECT_THAT(logged(), Contains("ServieFade ► The current dimming operation is interrupted to start a new one."));
+
+  // Without a duration the alpha is set at once, and half a cover tells nobody.
+  ServiceFade::FadeScreen(0.5f, 0, Note("half"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("half"));
+  EXPECT_EQ(ServiceFade::agent()->Get<CanvasGroup>()->alpha(), 0.5f);
+  // The receiver that failed was told each time, and stays.
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("ServiceFade runtime_error - watcher broke", "ServiceFade runtime_error - watcher broke"));
+}
+
+TEST_F(ServicesTest, OnlyTheHighestOrderOfViewsShowsAndAnAdHidesThemAll) {
+  std::vector<std::string> told;
+  const auto take = [&] { return std::exchange(told, {}); };
+  View a("a", told), b("b", told), c("c", told), d("d", told), e("e", told);
+
+  // -1 keeps its order in an empty stack, and is 1 in any other; 0 is one above the top.
+  OrderedViewsManager::AddView(&a, -1);
+  OrderedViewsManager::AddView(&b, -1);
+  EXPECT_THAT(take(), ElementsAre("a+", "b+", "a-"));
+  OrderedViewsManager::AddView(&c, 0);
+  EXPECT_THAT(take(), ElementsAre("c+", "b-"));
+  OrderedViewsManager::AddView(&c, 0);
+  EXPECT_THAT(take(), IsEmpty());
+
+  // Below the top a view is hidden at once; at the top's order it shows beside it.
+  OrderedViewsManager::AddView(&d, 1);
+  EXPECT_THAT(take(), ElementsAre("d-"));
+  EXPECT_THAT(logged(), Contains(HasSubstr("Ordered Views: You added new View with low order and call hide. "
+                                           "Your order: 1 < top order: 2 of ")));
+  OrderedViewsManager::AddView(&d, 2);
+  EXPECT_THAT(take(), ElementsAre("d+", "c+", "b-"));
+
+  ADS::Core::AdsInterop::set_isFullscreenAdVisible(true);
+  EXPECT_THAT(take(), ElementsAre("d-", "c-", "b-", "a-"));
+  ADS::Core::AdsInterop::set_isFullscreenAdVisible(false);
+  EXPECT_THAT(take(), ElementsAre("d+", "c+", "b-", "a-"));
+
+  // When the top leaves, the next order shows; a view that fails leaves too.
+  OrderedViewsManager::RemoveView(&d);
+  EXPECT_THAT(take(), ElementsAre("c+", "b-"));
+  e.fails = true;
+  OrderedViewsManager::AddView(&e, 0);
+  EXPECT_THAT(take(), ElementsAre("c+", "b-"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Ordered View runtime_error - view broke"));
+  OrderedViewsManager::RemoveView(&c);
+  EXPECT_THAT(take(), ElementsAre("b+", "a-"));
+}
+
 TEST_F(ServicesTest, TheContainerCannotBeDestroyedAndADuplicateServiceGoes) {
   const Ref<SceneObject> container = ServiceContainer::container();
   AgentObject<NextFrameCall>::Destroy(container);
@@ -149,6 +262,13 @@ TEST_F(ServicesTest, TheContainerCannotBeDestroyedAndADuplicateServiceGoes) {
   EXPECT_FALSE(second);
   EXPECT_EQ(NextFrameCall::agent(), first);
   EXPECT_TRUE(container);
+
+  // An empty subscription brings up no service.
+  host().settings().may_turn_upright = true;
+  OrientationMonitor::OnOrientationChanged += nullptr;
+  EXPECT_FALSE(OrientationMonitor::agent());
+  OrientationMonitor::OnOrientationChanged += [] {};
+  EXPECT_TRUE(OrientationMonitor::agent());
 }
 
 TEST_F(ServicesTest, SmallUtilities) {

@@ -74,8 +74,22 @@ TEST_F(SettingsTest, WithoutSettingsTheDefaultsHoldAndTheGuardStaysOpen) {
   WriteFile("resources/ProjectSettings.yaml", "first_scene_name: [\n");
   RestartGame("Quiet");
   EXPECT_EQ(SceneManagement::SceneLoaderBase::first_scene(), "MainMenu");
+  EXPECT_THAT(ZuvSettings::settings().android_policy_url, testing::EndsWith("/privacy_policy_app.html"));
+  EXPECT_THAT(ZuvSettings::settings().android_terms_url, testing::EndsWith("/terms_of_use_app.html"));
   EXPECT_TRUE(*AwakeStatic::enabled);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ProjectSettings.yaml")));
+}
+
+TEST_F(SettingsTest, PathsHaveAVersionFolderOnlyWhenTheSettingsAskForOne) {
+  const std::string own = std::to_string(ConstSettings::GetVersionNumber(host().settings().app_version));
+  const std::pair<const char*, std::string> cases[] = {
+      {"", ""}, {"custom_global_assets_version: 0", own}, {"custom_global_assets_version: 7", "7"}};
+  for (const auto& [line, folder] : cases) {
+    WriteFile("resources/ProjectSettings.yaml", fmt::format("{}\n", line));
+    RestartGame("Quiet");
+    EXPECT_EQ(ZuvSettings::settings().global_assets_version_folder(), folder) << line;
+  }
+  EXPECT_NE(own, "1");
 }
 
 TEST_F(SettingsTest, TheStoreLinksFollowThePlatformAndTheAppsOwnRecord) {

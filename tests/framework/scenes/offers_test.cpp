@@ -23,6 +23,20 @@ class LeafletOffer : public SceneOfferBase {
   SceneNames scenes_{"First"};
 };
 
+// A resource that takes ten frames to load.
+class Leaflets : public LoadableObject {
+ public:
+  Leaflets() : LoadableObject("leaflets") {}
+  float progress() const override { return loaded / 10.f; }
+  int loaded = 0;
+
+ private:
+  Steps GetInstruction() override { return Fill(this); }
+  static Steps Fill(Leaflets* self) {
+    for (; self->loaded < 10; ++self->loaded) co_await NextFrame();
+  }
+};
+
 class OffersTest : public GameTest {
  protected:
   OffersTest() {
@@ -71,6 +85,33 @@ TEST_F(OffersTest, TheScreenStaysAwakeInTheGamesScenesOnly) {
   EXPECT_EQ(Screen::sleep_timeout(), 60);
   Go("Scene3");
   EXPECT_EQ(Screen::sleep_timeout(), Screen::kNeverSleep);
+}
+
+TEST_F(OffersTest, AResourceNeededInSomeScenesWaitsForATransitionToOneOfThem) {
+  StartGame("First");
+  const auto leaflets = std::make_shared<Leaflets>();
+  leaflets->SetNecessaryFor({"Scene3"});
+  EXPECT_EQ(SceneLoaderBase::FindOffer<Leaflets>(), leaflets);
+  Go("Second");
+  EXPECT_EQ(leaflets->loaded, 0);
+  SceneLoaderBase::SwitchToScene("Scene3", 0);
+  RunFrames(4);
+  EXPECT_EQ(scene(), "Second");
+  EXPECT_TRUE(RunUntilScene("Scene3", 2));
+  EXPECT_TRUE(leaflets->isDone());
+  EXPECT_EQ(leaflets->loaded, 10);
+  // Once loaded it is no longer offered.
+  Go("First");
+  EXPECT_FALSE(SceneLoaderBase::FindOffer<Leaflets>());
+
+  // Needed everywhere, during a transition: that transition waits for it.
+  const auto more = std::make_shared<Leaflets>();
+  SceneLoaderBase::SwitchToScene("Second", 0);
+  more->SetNecessaryFor({});
+  EXPECT_TRUE(SceneLoaderBase::IsResourcesAreWaiting());
+  EXPECT_TRUE(RunUntilScene("Second", 2));
+  EXPECT_TRUE(more->isDone());
+  EXPECT_FALSE(SceneLoaderBase::FindOffer<Leaflets>());
 }
 
 TEST_F(OffersTest, SizesAndPathsAreWrittenAsTheLoaderShowsThem) {
