@@ -125,6 +125,12 @@ int Data::integer() const {
   return value;
 }
 
+std::int64_t Data::long_integer() const {
+  std::int64_t value = 0;
+  if (!ParseNumber(text(), value)) Fail(fmt::format("expected a whole number, not \"{}\"", text()));
+  return value;
+}
+
 float Data::number() const {
   float value = 0;
   if (!ParseNumber(text(), value) || !std::isfinite(value)) Fail(fmt::format("expected a number, not \"{}\"", text()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -35,6 +36,8 @@ class Data {
   const std::string& text() const;
   bool boolean() const;
   int integer() const;
+  // For the few fields that may hold more than an int: times in milliseconds, sizes in bytes.
+  std::int64_t long_integer() const;
   float number() const;
   // The file that this text names (see Content::Resolve); `extension` is added where it is lacking.
   std::string path(std::string_view extension = {}) const;

@@ -22,7 +22,7 @@ void ReadNumbers(std::span<float> numbers, size_t least, const Data& data) {
 
 void ReadValue(bool& value, const Data& data, const Reading&) { value = data.boolean(); }
 void ReadValue(int& value, const Data& data, const Reading&) { value = data.integer(); }
-void ReadValue(std::int64_t& value, const Data& data, const Reading&) { value = data.integer(); }
+void ReadValue(std::int64_t& value, const Data& data, const Reading&) { value = data.long_integer(); }
 void ReadValue(float& value, const Data& data, const Reading&) { value = data.number(); }
 void ReadValue(std::string& value, const Data& data, const Reading&) { value = data.is_null() ? "" : data.text(); }
 void ReadValue(Data& value, const Data& data, const Reading&) { value = data; }

@@ -26,6 +26,7 @@ class Toy : public Component {
     schema.Field("mate", &Toy::mate);
     schema.Field("wishes", &Toy::wishes);
     schema.Field("onTap", &Toy::onTap);
+    schema.Field("nap", &Toy::nap);
     schema.Action("Hurry", &Toy::Hurry);
     schema.Action("Rest", &Toy::Rest);
   }
@@ -39,6 +40,7 @@ class Toy : public Component {
   Ref<Toy> mate;
   std::vector<Wish> wishes;
   BoundActions onTap;
+  std::int64_t nap = 0;
 };
 
 class PlainToy : public Toy {};
@@ -72,7 +74,7 @@ objects:
     at: [1, 2]
     flip: true
     components:
-      Leash: {mate: Box/Lid, holder: ., mood: Glad, paint: "#ff000080", wishes: [{thing: Box, count: 4}, {}]}
+      Leash: {mate: Box/Lid, holder: ., mood: Glad, paint: "#ff000080", wishes: [{thing: Box, count: 4}, {}], nap: 8640000000}
   - {name: Box, children: [{name: Lid, components: {Toy: {speed: 9}}}]}
 )"));
   const auto leash = Require<Leash>("Ball");
@@ -82,6 +84,7 @@ objects:
   EXPECT_EQ(leash->paint, Color::Bytes(255, 0, 0, 128));
   EXPECT_EQ(leash->wishes[0].count, 4);
   EXPECT_EQ(leash->wishes[1].count, 1);
+  EXPECT_EQ(leash->nap, 8'640'000'000);
   EXPECT_EQ(leash->object().angles(), Vec3(0, 180, 0));
 }
 
