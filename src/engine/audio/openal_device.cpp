@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/opening_sound_device.h"
 #include "engine/audio/opus_reader.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/content.h"
@@ -249,6 +250,11 @@ std::unique_ptr<SoundDevice> OpenSoundCard() {
     Log::Warning("{}: the game plays silently", error.what());
     return std::make_unique<SilentSoundDevice>();
   }
+}
+
+std::unique_ptr<SoundDevice> OpenSoundCardAside() {
+  return std::make_unique<OpeningSoundDevice>([] { return std::make_unique<OpenAlDevice>(OpenAlDevice::Output::Card); },
+                                              "the game plays silently");
 }
 
 }  // namespace engine
