@@ -33,13 +33,15 @@ void KeepFreedMemory() {
 }
 
 // Each thread that allocates would otherwise have a heap of its own, keeping what it has freed: the driver's threads
-// and the rasterisers together held some 30 MB more that way. Set before the driver starts its threads.
-void ShareHeaps() {
+// and the rasterisers together held some 30 MB more that way. The limit counts only when set before any thread has
+// allocated, so it is set as the program loads.
+[[maybe_unused]] const bool heaps_shared = [] {
 #ifdef __GLIBC__
   constexpr int kMostHeaps = 2;
   mallopt(M_ARENA_MAX, kMostHeaps);
 #endif
-}
+  return true;
+}();
 
 // Draws with SDL's OpenGL renderer.
 class SdlPicture : public Picture {
@@ -100,7 +102,6 @@ class SdlPicture : public Picture {
 
  private:
   static Owned<SDL_Renderer> OpenRenderer(SDL_Window* window) {
-    ShareHeaps();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would switch it off.
     return Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer, "an OpenGL renderer");
