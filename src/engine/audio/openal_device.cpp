@@ -33,8 +33,8 @@ constexpr size_t kStreamBuffers = 8;
 constexpr size_t kStreamBufferSamples = OpusReader::kRate * OpusReader::kChannels / 4;
 // A stream waits for its decoder only while fewer buffers than this are queued: the rest join when they are ready.
 constexpr size_t kStreamBuffersWaitedFor = 2;
-// About 35 MB. Beyond it, decoded clips that are not playing are dropped.
-constexpr double kMaxDecodedSeconds = 180;
+// About 11 MB, more than a scene's lines and effects. Beyond it, decoded clips that are not playing are dropped.
+constexpr double kMaxDecodedSeconds = 60;
 constexpr double kRingOutSeconds = 0.15;
 
 // Decodes a stream on a thread of its own, up to kStreamBuffers pieces ahead of what has been taken, so that starting
