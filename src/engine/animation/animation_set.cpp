@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/slot.h"
+
 namespace engine {
 namespace {
 
@@ -205,12 +207,31 @@ class SetReader {
   std::vector<LayerText> layers_{1};
 };
 
+// A set that has been read, and the keys that it was read from: their names, and their values as the very pieces of
+// their files. The members of a family share one rig, so all but the first find theirs here.
+struct ReadSet {
+  std::vector<std::pair<std::string, Data>> keys;
+  std::shared_ptr<const AnimationSet> set;
+};
+
+Slot<std::vector<ReadSet>> read_sets;
+
+std::vector<std::pair<std::string, Data>> KeysOf(const Data& keys) {
+  std::vector<std::pair<std::string, Data>> named;
+  for (const auto& [key, value] : keys.entries()) named.emplace_back(key.text(), value);
+  return named;
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimationSet> AnimationSet::Read(const Data& keys) {
+  std::vector<std::pair<std::string, Data>> named = KeysOf(keys);
+  for (const ReadSet& known : *read_sets) {
+    if (known.keys == named) return known.set;
+  }
   SetReader reader;
   reader.Merge(keys);
-  return reader.Finish();
+  return read_sets->emplace_back(ReadSet{std::move(named), reader.Finish()}).set;
 }
 
 bool AnimationSet::MayLack(std::string_view name) const { return std::ranges::count(without, name) > 0; }

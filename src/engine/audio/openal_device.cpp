@@ -8,10 +8,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
+#include <thread>
 #include <utility>
 
+#include "engine/audio/opening_sound_device.h"
 #include "engine/audio/opus_reader.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/content.h"
@@ -24,9 +31,83 @@ constexpr double kStreamFromSeconds = 12;
 // Two seconds are queued ahead, so that music plays on through a slow scene load.
 constexpr size_t kStreamBuffers = 8;
 constexpr size_t kStreamBufferSamples = OpusReader::kRate * OpusReader::kChannels / 4;
-// About 35 MB. Beyond it, decoded clips that are not playing are dropped.
-constexpr double kMaxDecodedSeconds = 180;
+// A stream waits for its decoder only while fewer buffers than this are queued: the rest join when they are ready.
+constexpr size_t kStreamBuffersWaitedFor = 2;
+// About 11 MB, more than a scene's lines and effects. Beyond it, decoded clips that are not playing are dropped.
+constexpr double kMaxDecodedSeconds = 60;
 constexpr double kRingOutSeconds = 0.15;
+
+// Decodes a stream on a thread of its own, up to kStreamBuffers pieces ahead of what has been taken, so that starting
+// music does not hold up the frame. At the end of the file it starts again if it loops, and else waits.
+class StreamDecoder {
+ public:
+  // Throws ContentError, as the reader does.
+  StreamDecoder(const std::string& file, double from) : reader_(file) {
+    if (from > 0) reader_.Seek(from);
+    thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+  }
+
+  void set_loop(bool loop) {
+    const std::lock_guard lock(mutex_);
+    loop_ = loop;
+    if (loop) ended_ = false;  // A stream at its end goes round again.
+    wake_.notify_all();
+  }
+
+  // The next piece, if one is ready; with `wait`, unless the stream has ended. Throws the decoder's ContentError.
+  std::optional<std::vector<int16_t>> Take(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) ready_or_over_.wait(lock, [this] { return !ready_.empty() || ended_ || failure_; });
+    if (ready_.empty()) {
+      if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+      return std::nullopt;
+    }
+    std::vector<int16_t> piece = std::move(ready_.front());
+    ready_.pop_front();
+    wake_.notify_all();
+    return piece;
+  }
+
+ private:
+  bool Busy() const { return ready_.size() < kStreamBuffers && !ended_ && !failure_; }
+
+  void Run(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return Busy(); })) {
+      const bool loop = loop_;
+      lock.unlock();
+      std::vector<int16_t> piece(kStreamBufferSamples);
+      std::exception_ptr failure;
+      try {
+        size_t count = reader_.Read(piece);
+        if (count == 0 && loop) {
+          reader_.Seek(0);
+          count = reader_.Read(piece);
+        }
+        piece.resize(count);
+      } catch (const ContentError&) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      if (failure) {
+        failure_ = failure;
+      } else if (piece.empty()) {
+        ended_ = !loop_;  // Unless it was asked to loop meanwhile.
+      } else {
+        ready_.push_back(std::move(piece));
+      }
+      ready_or_over_.notify_all();
+    }
+  }
+
+  OpusReader reader_;  // Only the decoder's thread reads it once that has begun.
+  std::mutex mutex_;
+  std::condition_variable_any wake_, ready_or_over_;
+  std::deque<std::vector<int16_t>> ready_;
+  bool loop_ = false, ended_ = false;
+  std::exception_ptr failure_;
+  std::jthread thread_;  // Last, so that it stops before the rest goes.
+};
 
 ALint SourceValue(ALuint source, ALenum what) {
   ALint value = 0;
@@ -92,13 +173,11 @@ class OpenAlDevice::Channel {
     alSourcef(source_, AL_SEC_OFFSET, static_cast<float>(from));
   }
 
-  void OpenStream(const std::string& file, double from) {
-    stream_ = std::make_unique<Stream>(file);
-    if (from > 0) stream_->reader.Seek(from);
-  }
+  void OpenStream(const std::string& file, double from) { stream_ = std::make_unique<Stream>(file, from); }
 
   void Adjust(const VoiceSettings& settings) {
     settings_ = settings;
+    if (stream_) stream_->decoder.set_loop(settings.loop);
     alSourcef(source_, AL_GAIN, settings.gain);
     alSourcef(source_, AL_PITCH, settings.pitch);
     alSourcei(source_, AL_LOOPING, settings.loop && !stream_);
@@ -119,7 +198,7 @@ class OpenAlDevice::Channel {
       alSourceUnqueueBuffers(source_, 1, &id);
     }
     size_t queued = static_cast<size_t>(SourceValue(source_, AL_BUFFERS_QUEUED));
-    while (queued < kStreamBuffers && QueueNext()) ++queued;
+    while (queued < kStreamBuffers && QueueNext(queued < kStreamBuffersWaitedFor)) ++queued;
     if (dry && queued > 0) alSourcePlay(source_);
   }
 
@@ -127,23 +206,18 @@ class OpenAlDevice::Channel {
 
  private:
   struct Stream {
-    explicit Stream(const std::string& file) : reader(file) {}
+    Stream(const std::string& file, double from) : decoder(file, from) {}
 
-    OpusReader reader;
     std::array<Buffer, kStreamBuffers> ring;
     size_t next = 0;
-    std::array<int16_t, kStreamBufferSamples> samples;
+    StreamDecoder decoder;  // Last, so that its thread stops first.
   };
 
-  bool QueueNext() {
-    size_t count = stream_->reader.Read(stream_->samples);
-    if (count == 0 && settings_.loop) {
-      stream_->reader.Seek(0);
-      count = stream_->reader.Read(stream_->samples);
-    }
-    if (count == 0) return false;
+  bool QueueNext(bool wait) {
+    const std::optional<std::vector<int16_t>> piece = stream_->decoder.Take(wait);
+    if (!piece) return false;
     Buffer& buffer = stream_->ring[stream_->next++ % kStreamBuffers];
-    buffer.Fill(std::span(stream_->samples).first(count));
+    buffer.Fill(*piece);
     alSourceQueueBuffers(source_, 1, &buffer.id);
     return true;
   }
@@ -249,6 +323,11 @@ std::unique_ptr<SoundDevice> OpenSoundCard() {
     Log::Warning("{}: the game plays silently", error.what());
     return std::make_unique<SilentSoundDevice>();
   }
+}
+
+std::unique_ptr<SoundDevice> OpenSoundCardAside() {
+  return std::make_unique<OpeningSoundDevice>([] { return std::make_unique<OpenAlDevice>(OpenAlDevice::Output::Card); },
+                                              "the game plays silently");
 }
 
 }  // namespace engine

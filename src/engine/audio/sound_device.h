@@ -48,5 +48,7 @@ class SilentSoundDevice final : public SoundDevice {
 
 // The machine's sound card, or a silent device (and a warning) when it has none.
 std::unique_ptr<SoundDevice> OpenSoundCard();
+// The same, opened on a thread of its own while the caller goes on; the warning comes with the first use.
+std::unique_ptr<SoundDevice> OpenSoundCardAside();
 
 }  // namespace engine

@@ -64,8 +64,8 @@ WindowHost::Video::~Video() { SDL_Quit(); }
 WindowHost::WindowHost(HostSettings settings)
     : Host(std::move(settings)),
       window_(OpenWindow(settings_), SDL_DestroyWindow),
-      picture_(OpenWindowPicture(window_.get())),
-      sound_(OpenSoundCard()) {
+      sound_(OpenSoundCardAside()),
+      picture_(OpenWindowPicture(window_.get())) {
   SDL_PumpEvents();  // The desktop may have given the window another size already.
   MeasureWindow();
 }

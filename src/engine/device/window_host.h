@@ -44,8 +44,10 @@ class WindowHost final : public Host {
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-  std::unique_ptr<Picture> picture_;
+  // Before the picture, so that it opens while the renderer is made; after the window, so that a run without a display
+  // says only that.
   std::unique_ptr<SoundDevice> sound_;
+  std::unique_ptr<Picture> picture_;
   Vec2 size_{1};
   Vec2 pixels_per_point_{1};  // More than 1 on a high-DPI screen.
 };

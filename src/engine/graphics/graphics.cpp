@@ -22,7 +22,8 @@ class Composer : public Tracked {
     Stage::OnScenesReplaced += {this, [this] { new_scene_ = true; }};
   }
 
-  const Frame& Compose(TextureStore& textures, float scale, bool live) {
+  const Frame& Compose(Picture& picture, float scale, bool live) {
+    TextureStore& textures = picture.textures();
     const bool new_scene = std::exchange(new_scene_, false);
     if (new_scene) {
       textures.sprites.Clear();
@@ -52,6 +53,7 @@ class Composer : public Tracked {
         }
       }
       textures.sprites.set_ordering_only(false);
+      picture.Prepare();
     }
 
     DrawList list(frame_, textures);
@@ -86,10 +88,10 @@ Slot<Composer> composer;
 
 }  // namespace
 
-void Graphics::Show(Picture& picture) { picture.Show(composer->Compose(picture.textures(), 1, true)); }
+void Graphics::Show(Picture& picture) { picture.Show(composer->Compose(picture, 1, true)); }
 
 Image Graphics::Capture(Picture& picture, float scale) {
-  return picture.Capture(composer->Compose(picture.textures(), scale, false));
+  return picture.Capture(composer->Compose(picture, scale, false));
 }
 
 bool Graphics::SaveShot(const std::string& file, float scale) {

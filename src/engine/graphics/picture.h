@@ -47,6 +47,9 @@ class Picture {
 
   // Puts the frame in the middle of the window, as large as fits, with black bars around it.
   virtual void Show(const Frame& frame) = 0;
+  // Has the driver make ready, ahead of the first frame, what drawing frames takes: the caller has that frame
+  // rasterised on other threads meanwhile.
+  virtual void Prepare() {}
   virtual Image Capture(const Frame& frame) = 0;
 
   // What has been rasterised for this picture so far.

@@ -7,7 +7,7 @@ namespace {
 
 // One core is left for the game itself.
 unsigned WorkerCount() {
-  constexpr unsigned kMostWorkers = 4;
+  constexpr unsigned kMostWorkers = 8;
   return std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
 }
 

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <array>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/graphics/picture.h"
 #include "engine/graphics/texture_store.h"
@@ -30,6 +32,17 @@ void KeepFreedMemory() {
 #endif
 }
 
+// Each thread that allocates would otherwise have a heap of its own, keeping what it has freed: the driver's threads
+// and the rasterisers together held some 30 MB more that way. The limit counts only when set before any thread has
+// allocated, so it is set as the program loads.
+[[maybe_unused]] const bool heaps_shared = [] {
+#ifdef __GLIBC__
+  constexpr int kMostHeaps = 2;
+  mallopt(M_ARENA_MAX, kMostHeaps);
+#endif
+  return true;
+}();
+
 // Draws with SDL's OpenGL renderer.
 class SdlPicture : public Picture {
  public:
@@ -54,6 +67,27 @@ class SdlPicture : public Picture {
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     Draw(frame, Vec2(width, height));
     SDL_RenderPresent(renderer_.get());
+  }
+
+  void Prepare() override {
+    if (std::exchange(prepared_, true)) return;
+    // A software driver compiles a shader for each way of drawing when it is first used, which for textures in a clip,
+    // with and without blending, takes longer than the rest of the first frame. One pixel of each is drawn here, where
+    // the frame then clears.
+    Image image(2, 2);
+    const Owned<SDL_Texture> texture = MakeTexture(image.width, image.height, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
+    SDL_Renderer* renderer = renderer_.get();
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer, &pixel);
+    const std::array<SDL_Vertex, 3> triangle{{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                              {{2, 0}, {255, 255, 255, 255}, {1, 0}},
+                                              {{0, 2}, {255, 255, 255, 255}, {0, 1}}}};
+    for (const SDL_BlendMode blend : {premultiplied_, SDL_BLENDMODE_NONE}) {
+      SDL_SetTextureBlendMode(texture.get(), blend);
+      SDL_RenderGeometry(renderer, texture.get(), triangle.data(), triangle.size(), nullptr, 0);
+    }
+    SDL_RenderFlush(renderer);
   }
 
   Image Capture(const Frame& frame) override {
@@ -125,6 +159,7 @@ class SdlPicture : public Picture {
   std::unordered_map<TextureId, Owned<SDL_Texture>> textures_;
   int last_id_ = 0;
   std::vector<SDL_Vertex> vertices_;
+  bool prepared_ = false;
 };
 
 // A window that is on no display.

@@ -19,8 +19,10 @@ constexpr float kMaxSquash = 2;
 // Small sprites turn and stand between the screen's pixels, which softens them, so they are made one step finer.
 constexpr float kSmallSprite = 256;
 constexpr float kMaxStandInBlur = 3;
-constexpr size_t kMinBudget = 32 << 20;
-constexpr float kBudgetInScreens = 8;
+// What is rasterised ahead stays within this, and so does what is kept once it has gone from view. The software
+// driver holds a copy of each texture, and a scene's first frame prepares up to the budget on top of what it shows.
+constexpr size_t kMinBudget = 16 << 20;
+constexpr float kBudgetInScreens = 4;
 
 size_t Bytes(Vec2 size) { return static_cast<size_t>(size.x * size.y) * sizeof(uint32_t); }
 

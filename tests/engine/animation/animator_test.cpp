@@ -339,6 +339,24 @@ clips:
   EXPECT_EQ(mouth->sprite().name(), "shut");
 }
 
+TEST_F(AnimatorTest, RigsThatShareAFileShareItsClipsAndOneThatChangesThemHasItsOwn) {
+  WriteFile("doll.anim.yaml", "clips: {idle: {parts: {Arm: {x: 4}}}}");
+  WriteFile("doll.yaml", "components: {Animator: {file: doll.anim.yaml}}\nchildren: [{name: Arm}]");
+  ASSERT_TRUE(LoadScene(R"(
+objects:
+  - {name: First, template: doll}
+  - {name: Changed, template: doll, components: {Animator: {clips: {idle: {parts: {Arm: {x: 9}}}}}}}
+  - {name: Second, template: doll}
+)"));
+  RunFrames();
+  EXPECT_EQ(FindObject("First")->FindBelow("Arm")->local_position().x, 4);
+  EXPECT_EQ(FindObject("Changed")->FindBelow("Arm")->local_position().x, 9);
+  EXPECT_EQ(FindObject("Second")->FindBelow("Arm")->local_position().x, 4);
+  ASSERT_TRUE(LoadScene("objects: [{name: Again, template: doll}]"));
+  RunFrames();
+  EXPECT_EQ(FindObject("Again")->FindBelow("Arm")->local_position().x, 4);
+}
+
 TEST_F(AnimatorTest, AFaultyFileIsRefusedWithItsLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"clips: {a: {parts: {Tail: {x: 1}}}}", "no part \"Tail\""},

@@ -56,6 +56,17 @@ TEST_F(SoundTest, ABrokenClipIsNamedOnceAndDoesNotPlay) {
   }
 }
 
+TEST_F(SoundTest, AStreamThatBreaksOffIsNamedOnceAndStops) {
+  std::string bytes = kLongTone.bytes();
+  for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 4096; ++i) bytes[i] = static_cast<char>(i * 7);
+  WriteFile("resources/Tones/cut.opus", bytes);
+  const Ref<SoundSource> source = SceneObject::Create("Speaker")->Add<SoundSource>();
+  source->Play(SoundClip::Load("Tones/cut"));
+  RunSeconds(0.7f * kLongTone.seconds);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut.opus")));
+  EXPECT_NEAR(kLongTone.LevelIn(Listen()), 0, 0.001);
+}
+
 TEST_F(SoundTest, ASoundEndsOnTheSameFrameWithAnyDeviceAndTimeScale) {
   static SilentSoundDevice silent;
   for (const float pitch : {1.f, 1.7f}) {

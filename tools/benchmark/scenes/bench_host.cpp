@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/openal_device.h"
-#include "engine/core/log.h"
+#include "engine/audio/opening_sound_device.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/picture.h"
 
@@ -54,15 +54,13 @@ double BareFirstPictureMilliseconds(int width, int height) {
   return milliseconds;
 }
 
-BenchHost::BenchHost(HostSettings settings, SDL_Window* window)
-    : SteppedHost(std::move(settings)), window_(window), picture_(OpenWindowPicture(window)) {
-  // Clips are decoded on first use, as in play. The mixing itself is left out: a sound card does it on a thread of
-  // its own, and tests have none.
-  try {
-    set_sound(std::make_unique<OpenAlDevice>(OpenAlDevice::Output::Loopback));
-  } catch (const std::runtime_error& error) {
-    Log::Warning("{}: sound is left out of the figures", error.what());
-  }
+BenchHost::BenchHost(HostSettings settings, SDL_Window* window) : SteppedHost(std::move(settings)), window_(window) {
+  // Clips are decoded on first use, and the device opens aside while the game starts, as in play. The mixing itself
+  // is left out: a sound card does it on a thread of its own, and tests have none.
+  set_sound(std::make_unique<OpeningSoundDevice>(
+      [] { return std::make_unique<OpenAlDevice>(OpenAlDevice::Output::Loopback); },
+      "sound is left out of the figures"));
+  picture_ = OpenWindowPicture(window);
 }
 
 BenchHost::~BenchHost() = default;
