@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/components.h"
 #include "engine/core/clock.h"
+#include "engine/core/data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/host.h"
@@ -34,6 +35,8 @@ App::~App() {
   Lifecycle::SendToAll("OnAppQuit", [](Component& component) { component.OnAppQuit(); });
   Stage::DestroyEverything();
   Preferences::Save();
+  // What is being read ahead reads the content, which ends with the slots.
+  Data::FinishReadingAhead();
   ResetSlots();
 }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <future>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/slot.h"
 
@@ -63,7 +65,53 @@ class Data::Parser {
 
 namespace {
 
-Slot<std::unordered_map<std::string, Data>> loaded;
+using Files = std::unordered_map<std::string, Data>;
+
+Slot<Files> loaded;
+// Files being read ahead, each call on a thread of its own.
+Slot<std::vector<std::future<Files>>> reading_ahead;
+
+// The templates that a file names, at any depth.
+void FindTemplates(const Data& data, std::vector<std::string>& found) {
+  if (data.is_list()) {
+    for (const Data& item : data.items()) FindTemplates(item, found);
+  } else if (data.is_map()) {
+    for (const auto& [key, value] : data.entries()) {
+      if (key.text() == "template" && value.is_text()) found.push_back(value.path(".yaml"));
+      FindTemplates(value, found);
+    }
+  }
+}
+
+// Reads the file and what it names that is not known yet. Runs on a thread of its own: it touches only the content.
+Files ReadWithTemplates(const std::string& path, std::unordered_set<std::string> known) {
+  Files read;
+  std::vector<std::string> waiting{path};
+  while (!waiting.empty()) {
+    const std::string file = std::move(waiting.back());
+    waiting.pop_back();
+    if (!known.insert(file).second) continue;
+    try {
+      const std::optional<std::string> text = Content::Read(file);
+      if (!text) continue;
+      const Data data = Data::Parse(*text, file);
+      FindTemplates(data, waiting);
+      read.emplace(file, data);
+    } catch (const std::exception&) {
+      // Load reads it again, and says what is wrong.
+    }
+  }
+  return read;
+}
+
+// Takes in what has been read ahead and is done, or with `wait` all of it. What was meanwhile read here stays.
+void TakeReadAhead(bool wait = false) {
+  std::erase_if(*reading_ahead, [wait](std::future<Files>& reading) {
+    if (!wait && reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    loaded->merge(reading.get());
+    return true;
+  });
+}
 
 template <class Number>
 bool ParseNumber(std::string_view text, Number& value) {
@@ -76,10 +124,25 @@ bool ParseNumber(std::string_view text, Number& value) {
 
 Data Data::Load(const std::string& path) {
   if (const auto known = loaded->find(path); known != loaded->end()) return known->second;
+  // What is still being read ahead is not waited for: reading it here again costs less than a frame held up.
+  if (!reading_ahead->empty()) {
+    TakeReadAhead();
+    if (const auto known = loaded->find(path); known != loaded->end()) return known->second;
+  }
   const auto text = Content::Read(path);
   if (!text) throw ContentError(path, 0, "there is no such file");
   return loaded->emplace(path, Parse(*text, path)).first->second;
 }
+
+void Data::ReadAhead(const std::string& path) {
+  TakeReadAhead();
+  if (loaded->contains(path)) return;
+  std::unordered_set<std::string> known;
+  for (const auto& [file, data] : *loaded) known.insert(file);
+  reading_ahead->push_back(std::async(std::launch::async, ReadWithTemplates, path, std::move(known)));
+}
+
+void Data::FinishReadingAhead() { TakeReadAhead(true); }
 
 Data Data::Parse(const std::string& text, const std::string& file) {
   try {

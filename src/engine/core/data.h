@@ -21,6 +21,11 @@ class Data {
   Data() = default;
   // A file of the content, read once.
   static Data Load(const std::string& path);
+  // Starts reading a file, and the templates that it names, on a thread of its own, so that Load later finds them
+  // read. Whatever fails there is left for Load to read again and report.
+  static void ReadAhead(const std::string& path);
+  // Waits for what is being read ahead, and takes it in.
+  static void FinishReadingAhead();
   static Data Parse(const std::string& text, const std::string& file);
   static Data Text(std::string text);
   // A map made in code, standing where `place` stands.

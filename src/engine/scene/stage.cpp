@@ -138,6 +138,10 @@ bool Stage::CanLoad(std::string_view name) { return list->Find(name) != nullptr;
 
 void Stage::AddToList(std::string file) { list->files.push_back(std::move(file)); }
 
+void Stage::ReadAhead(std::string_view name) {
+  if (const std::string* file = list->Find(name)) Data::ReadAhead(*file);
+}
+
 std::shared_ptr<SceneLoad> Stage::LoadAsync(std::string_view name, LoadMode mode) {
   std::unique_ptr<Scene> scene = ReadScene(name);
   if (!scene) return nullptr;

@@ -32,6 +32,8 @@ class Stage {
   // Adds a file of the content to the list.
   static void AddToList(std::string file);
 
+  // Has the scene's files read on another thread, for a load that is to come; nothing when it is not in the list.
+  static void ReadAhead(std::string_view name);
   // Null when the scene is not in the list or its file is broken; the reason is logged.
   static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
   // In place of all others, at the next frame.

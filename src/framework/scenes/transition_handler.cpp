@@ -82,6 +82,8 @@ bool TransitionHandler::Accept() {
   }
   state_ = LoadState::WaitOfPrepare;
   NextFrameCall::Add({this, &TransitionHandler::NextFrameInit});
+  // The fade and the offers take long enough to read the target's files meanwhile.
+  Stage::ReadAhead(target_scene);
   return true;
 }
 

@@ -137,6 +137,26 @@ TEST_F(SceneFileTest, AMissingResourceIsAnEmptyAnswerAndNoPathLeavesTheContent) 
   EXPECT_TRUE(Content::List("..").empty());
 }
 
+TEST_F(SceneFileTest, AFileReadAheadLoadsAsReadWithItsTemplatesAndABrokenOneStillSaysWhy) {
+  WriteFile("resources/toys/shelf.yaml", "children: [{template: robot}, {template: robot}]\n");
+  Data::ReadAhead("resources/toys/shelf.yaml");
+  Data::FinishReadingAhead();
+  EXPECT_EQ(Data::Load("resources/toys/shelf.yaml")["children"].items().size(), 2u);
+  // The template was read along with the file that names it, so a change to it on disk comes too late.
+  WriteFile("resources/toys/robot.yaml", "components: {Toy: {speed: 7}}\n");
+  EXPECT_EQ(Data::Load("resources/toys/robot.yaml")["components"]["Toy"]["speed"].text(), "2");
+
+  WriteFile("resources/toys/broken.yaml", "components: {Toy: {speed: [}}\n");
+  Data::ReadAhead("resources/toys/broken.yaml");
+  Data::FinishReadingAhead();
+  try {
+    Data::Load("resources/toys/broken.yaml");
+    ADD_FAILURE() << "a broken file loaded";
+  } catch (const ContentError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("broken.yaml"));
+  }
+}
+
 TEST_F(SceneFileTest, ABrokenFileIsRefusedWithItsLineAndTheOldSceneStays) {
   WriteFile("loop.yaml", "\n\ntemplate: loop");
   WriteFile("mirror.yaml", "components: {Toy: {mate: {template: mirror}}}");
