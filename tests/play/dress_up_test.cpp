@@ -149,7 +149,8 @@ TEST_P(DressUpTest, TheChildChangesItsMindAboutADressAndTheFamilyWearsTheClothes
   }
 }
 
-// Whoever is dressed already keeps the clothes, and only the one at the spot takes a garment.
+// Whoever is dressed already keeps the clothes, and only the one at the spot takes a garment. On every screen those
+// who wait for their turn, and all four at the end, stand wholly in view.
 TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   StartAt("Scene6", GetParam());
   RunSeconds(6);
@@ -160,8 +161,15 @@ TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
     if (now && shot.insert(moment).second) Shot(fmt::format("dress-up-{}-{}", moment, GetParam().width));
   };
   int worn_at_the_end = -1;
+  std::set<std::string> out_of_view;
+  const auto all_in_view = [&](std::string_view moment) {
+    for (const Member& who : kFamily) {
+      if (!WhollyInView(who.object)) out_of_view.insert(fmt::format("{} {}", who.object, moment));
+    }
+  };
   PlayToMap("Scene6", [&] {
     if (const Member* who = InTheCloud(*this)) {
+      if (who == &kFamily[0] && shot.empty()) all_in_view("waiting");
       once(AnyInView(*this, *who, true), "dresses-" + who->clothes);
       once(AnyInView(*this, *who, false), "hats-" + who->clothes);
       once(Wears(*this, *who, Wished(*this, *who, true)) && Wears(*this, *who, Wished(*this, *who, false)),
@@ -178,11 +186,13 @@ TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
         };
         worn_at_the_end += own(body, "Body") + own(head, "Head");
       }
+      all_in_view("dressed");
       Shot(fmt::format("dress-up-dressed-{}", GetParam().width));
     }
     DressAsWished(*this);
   });
   EXPECT_EQ(worn_at_the_end, 8);
+  EXPECT_THAT(out_of_view, testing::IsEmpty());
 }
 
 using DressingSpotTest = Player;

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/device/device.h"
+#include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_view.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -141,8 +144,23 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
   ServeOne(Other);
   ServeOne(Same);
   ServeOne(Other);
-  WaitFor("the camera at the family", [] { return Camera::main()->object().xy().x < -13.2f; }, 30);
+
+  // The family lines up wholly in view on every screen, and the confetti then flies behind them, clear of the faces.
+  WaitForLine("zb-113", 30);
+  for (const std::string_view member : {"Brulo_papa", "Brulo_mama", "Zuna", "Marvik"}) {
+    EXPECT_TRUE(WhollyInView(member)) << member;
+  }
   Look("line-up");
+  WaitFor("the confetti", [this] { return Sees("EffectsFireworks"); });
+  RunSeconds(0.5f);
+  Look("confetti");
+  std::set<std::string> covered;
+  for (const Ref<Particles>& confetti : FindObject("EffectsFireworks")->GetAllBelow<Particles>()) {
+    for (const Ref<SpriteView>& part : FindObject("Zuna")->GetAllBelow<SpriteView>()) {
+      if (!confetti->IsBehind(*part)) covered.insert(part->object().path());
+    }
+  }
+  EXPECT_THAT(covered, testing::IsEmpty());
 
   PlayIceCream(*this);
   EXPECT_EQ(Saved()["GameFullyCompleted"].AsInteger(-1), 1) << "the end of the game is kept at once";

@@ -74,6 +74,50 @@ TEST_F(LiftRideTest, TheRightButtonCountsEvenBeforeAnybodyHasAskedAndOthersOnThe
   EXPECT_EQ(TimesHeard("lift-floor-5"), 0) << "the guests leave before the next ride";
 }
 
+// Whatever the screen, the cab shows everyone in it from the father to the driver, and the view of the buttons shows
+// the whole thought cloud beside them.
+TEST_P(LiftTest, TheWholeCabAndTheWholeCloudAreInView) {
+  constexpr float kCameraSettles = 2;
+  StartAt(kLift, GetParam());
+  RunSeconds(kCameraSettles);
+  for (const std::string_view rider :
+       {"Brulo_papa", "Brulo_mama", "Zuna", "Marvik", "Jiraffe_mama", "Jiraffe_son", "Leo_grandpa", "Leo_son",
+        "Dog_grandma", "Dog_grandpa", "Dog_son", "Pig_grandpa"}) {
+    EXPECT_TRUE(WhollyInView(rider)) << rider;
+  }
+  WaitFor("the cloud", [this] { return !WantedFloor(*this).empty(); });
+  RunSeconds(kCameraSettles);
+  EXPECT_TRUE(WhollyInView("cloud1_ctrlr_"));
+  EXPECT_TRUE(WhollyInView("ButtonsPanel"));
+}
+
+// Those who ride together leave together, each on a spot of its own: the dogs and the family do not walk out as one
+// heap.
+TEST_F(LiftRideTest, ThoseWhoLeaveTogetherNeverWalkOnOneSpot) {
+  constexpr float kApart = 0.5f;
+  const std::vector<std::vector<std::string_view>> rides{{"Jiraffe_mama", "Jiraffe_son"},
+                                                         {"Leo_grandpa", "Leo_son"},
+                                                         {"Dog_grandma", "Dog_grandpa", "Dog_son"},
+                                                         {"Zuna", "Brulo_mama", "Brulo_papa", "Marvik"}};
+  StartAt(kLift);
+  for (size_t ride = 0; ride < rides.size(); ++ride) {
+    float closest = std::numeric_limits<float>::max();
+    WaitFor("the riders out", [&] {
+      const std::string floor = WantedFloor(*this);
+      if (!floor.empty() && IsTarget("Button" + floor)) Tap("Button" + floor);
+      if (TimesHeard("lift_open") > static_cast<int>(ride)) {
+        for (const std::string_view one : rides[ride]) {
+          for (const std::string_view other : rides[ride]) {
+            if (one < other) closest = std::min(closest, Distance(FindObject(one)->xy(), FindObject(other)->xy()));
+          }
+        }
+      }
+      return TimesHeard("lift_Close") > static_cast<int>(ride);
+    });
+    EXPECT_GE(closest, kApart) << "ride " << ride;
+  }
+}
+
 TEST_P(LiftTest, SurvivesTheTapper) {
   StartAt(kLift, GetParam());
   RandomTapper(*this, GetParam().seed).Play(60);

@@ -1,6 +1,9 @@
 #include "play/player.h"
 
 #include "engine/animation/skeleton.h"
+#include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_view.h"
 #include "engine/storage/preferences.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/shell/sound_effects_controller.h"
@@ -117,6 +120,26 @@ bool Player::Sees(std::string_view name) const {
 }
 
 bool Player::SeesHint() const { return static_cast<bool>(HintTip()); }
+
+Rect Player::ScreenBox(std::string_view name) const {
+  const Ref<SceneObject> object = app::FindInScenes(name);
+  if (!object) throw std::runtime_error(fmt::format("nothing is called {}", name));
+  const Ref<Camera> camera = Camera::main();
+  Rect box;
+  for (const Ref<SpriteView>& sprite : object->GetAllBelow<SpriteView>()) {
+    if (sprite->color().a <= 0) continue;
+    const Rect world = sprite->WorldBounds();
+    const Rect seen = Rect::Between(camera->WorldToScreen(world.min()), camera->WorldToScreen(world.max()));
+    box = box.empty() ? seen : box.Union(seen);
+  }
+  return box;
+}
+
+bool Player::WhollyInView(std::string_view name) const {
+  const Rect box = ScreenBox(name);
+  const Vec2 screen = Screen::size();
+  return !box.empty() && box.x >= 0 && box.y >= 0 && box.max().x <= screen.x && box.max().y <= screen.y;
+}
 
 void Player::FollowHint(float most_seconds) {
   constexpr float kLongestGesture = 4;

@@ -50,6 +50,10 @@ class Player : public GameTest {
   // It is there, and active.
   bool Sees(std::string_view name) const;
   bool SeesHint() const;
+  // The box around the pictures that it and whatever is below it show now, in screen pixels; empty when none shows.
+  Rect ScreenBox(std::string_view name) const;
+  // Every picture of it lies inside the screen.
+  bool WhollyInView(std::string_view name) const;
   // Waits for the hint hand, watches it once, and does the same.
   void FollowHint(float most_seconds = 60);
   // Menu, then home.

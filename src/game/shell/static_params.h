@@ -25,7 +25,9 @@ class StaticParams {
   static Steps AutoFade();
   static Steps AutoFade(Zuv::Scenes scene, bool ads);
   static Ref<SceneObject> CreateFadeCanvas();
-  static void PushEffectFireworks();
+  // Fireworks and confetti from the middle of the view, over everything; or all on the sorting layer given, so that
+  // whoever stands on a later one stays clear of them.
+  static void PushEffectFireworks(std::string_view layer = {});
   // Takes the photo, saves `current` as passed and `next` as unlocked, and goes to the map a second later.
   static Steps Photo(std::string current, std::string next);
 

@@ -31,6 +31,10 @@ void CameraController::EaseTo(Vec2 target, float size, float speed) {
   SetSpeedScale(speed);
 }
 
+void CameraController::EaseToHold(Vec2 target, float size, float half_width, float speed) {
+  EaseTo(target, std::max(size, half_width / Get<Camera>()->aspect()), speed);
+}
+
 void CameraController::SetTarget(std::string_view name) {
   SetTarget(RequireObject(name));
   Log::Info("({:.1f}, {:.1f})", posTarget_.x, posTarget_.y);

@@ -12,6 +12,8 @@ class CameraController final : public Component {
 
   // A whole move in one call: allows it, and sets the point, the size and both rates.
   void EaseTo(Vec2 target, float size, float speed = 2);
+  // The same, with the size grown where the screen is too narrow to show `half_width` either side of the point.
+  void EaseToHold(Vec2 target, float size, float half_width, float speed = 2);
 
   // Nothing moves or zooms until this is allowed.
   void AllowMove(bool allowed) { moveAllowed_ = allowed; }

@@ -12,7 +12,12 @@ constexpr float kAfterFadeSeconds = 1.2f, kCloseCameraSize = 3.5f, kZoomSeconds 
 constexpr float kHintSeconds = 5, kCloudGoneSeconds = 1.5f, kScoopSeconds = 2, kHandOverSeconds = 1.2f;
 constexpr float kSmallCloud = 0.6f, kCloudFadeSeconds = 0.5f, kEffectSeconds = 2;
 constexpr int kCloudPictureOrder = 61;
-constexpr Vec3 kLineUpCamera{-13.31f, -2.77f, -10};
+// The camera pans to the family's line-up fast enough to be there when they are, and a screen too narrow for the
+// close view widens it until it holds all of the family: tails and outstretched arms reach this far either side.
+constexpr Vec3 kLineUpCamera{-14.1f, -2.77f, -10};
+constexpr float kLineUpCameraSpeed = 4, kLineUpReach = 5.3f;
+// The layer behind the family and the counter, where the ending's confetti flies without hiding a face.
+constexpr std::string_view kConfettiLayer = "back1";
 
 const std::vector<std::string> kOrderThanks{"zb-110", "zb-111", "zb-112"};
 
@@ -38,6 +43,7 @@ void Scene12::OnCreated() {
   animCloud = goCloud->Get<Animator>();
   cloudEntityPos_ = RequireObject("CloudEntityPos", Among::All);
   camera_ = Require<Camera>("Main Camera");
+  cameraSpeed_ = kCameraSpeed;
   for (const auto& [name, offset] : {std::pair{"Brulo_papa", 120},
                                      {"Brulo_mama", 160},
                                      {"Zuna", 180},
@@ -81,7 +87,7 @@ void Scene12::OnFrame() {
 
 void Scene12::OnLateFrame() {
   SceneObject& eye = camera_->object();
-  eye.set_position(MoveTowards(eye.position(), cameraTarget, kCameraSpeed * Time::delta()));
+  eye.set_position(MoveTowards(eye.position(), cameraTarget, cameraSpeed_ * Time::delta()));
 }
 
 // The order.
@@ -157,7 +163,9 @@ Steps Scene12::Process() {
   co_await Seconds(0.6f);
   marvikController->Walk("Pos_Marvik1");
   cameraTarget = kLineUpCamera;
-  co_await While([this] { return GroupWalkCheck(); });
+  cameraSpeed_ = kLineUpCameraSpeed;
+  tween::Zoom(camera_, std::max(kCloseCameraSize, kLineUpReach / camera_->aspect()), kZoomSeconds);
+  co_await While([this] { return GroupWalkCheck() || camera_->object().position() != cameraTarget; });
   zunaController->WalkStop(WalkDirection::left);
   marvikController->WalkStop(WalkDirection::left);
   mamaController->WalkStop(WalkDirection::right);
@@ -167,7 +175,7 @@ Steps Scene12::Process() {
   for (const Ref<PlayerController>& member : {papaController, zunaController, mamaController, marvikController}) {
     Start(JoyEffect(member));
   }
-  for (int burst = 0; burst < 3; ++burst) StaticParams::PushEffectFireworks();
+  for (int burst = 0; burst < 3; ++burst) StaticParams::PushEffectFireworks(kConfettiLayer);
   co_await Seconds(2.2f);
   co_await Seconds(0.3f);
   Start(StaticParams::Photo("Scene12", "Scene11"));

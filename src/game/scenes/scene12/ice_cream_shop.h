@@ -128,6 +128,7 @@ class Scene12 : public StoryScene {
   std::vector<Ref<SpriteView>> mas_IndicatorIceCreame, mas_IndicatorSirop;
   Ref<SceneObject> cloudEntityPos_, cloudPicture_;
   Ref<Camera> camera_;
+  float cameraSpeed_ = 0;
   Zuv_Tutorials::FingerTutorial fingerTutorial;
   StepsHandle delayTutor, telling_;
 };

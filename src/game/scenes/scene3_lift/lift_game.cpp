@@ -4,17 +4,21 @@
 
 namespace {
 
+// Each view holds this far either side of its middle, growing where the screen is narrow: the whole cab from the
+// father to the driver, or the thought cloud together with the buttons.
 constexpr float kCameraRate = 4;
 constexpr Vec2 kWholeLift{0, 0};
-constexpr float kWholeLiftSize = 5;
-constexpr Vec2 kButtonPanel{2.28f, 2.35f};
-constexpr float kButtonPanelSize = 2;
+constexpr float kWholeLiftSize = 5, kWholeLiftHalfWidth = 7.7f;
+constexpr Vec2 kButtonPanel{2.05f, 2.35f};
+constexpr float kButtonPanelSize = 2, kButtonPanelHalfWidth = 2.95f;
 
 constexpr float kSortingSeconds = 0.35f;
 constexpr float kFirstHintSeconds = 3, kHintSeconds = 5;
 constexpr float kBeforeRideSeconds = 2, kFloorSeconds = 1.5f;
 constexpr float kDoorsOpeningSeconds = 0.4f, kDoorsOpenSeconds = 2.5f, kDoorsClosingSeconds = 2.5f;
 constexpr float kLeavingScale = 0.6f;
+// Between one who leaves and the next: at 2.6 units a second, about a body's width.
+constexpr float kLeavingGapSeconds = 0.35f;
 
 const std::vector<std::string> kPraise{"zb-41", "zb-42", "zb-43", "zb-44", "zb-45", "zb-46", "zb-47"};
 const std::vector<std::string> kConsolation{"zb-38", "zb-40", "zb-48", "zb-49", "zb-50", "zb-51"};
@@ -63,7 +67,7 @@ Steps Scene3_LiftGame::LayerWork() {
 }
 
 Steps Scene3_LiftGame::Process() {
-  CameraController::instance()->EaseTo(kWholeLift, kWholeLiftSize, kCameraRate);
+  CameraController::instance()->EaseToHold(kWholeLift, kWholeLiftSize, kWholeLiftHalfWidth, kCameraRate);
   ShowFloor(true);
 
   // SmallGame marks the ride as begun in its first step, which runs at once.
@@ -93,7 +97,7 @@ Steps Scene3_LiftGame::SmallGame(Ref<PlayerController> speaker, int target,
 
   // Choosing.
   ShowCloud();
-  CameraController::instance()->EaseTo(kButtonPanel, kButtonPanelSize, kCameraRate);
+  CameraController::instance()->EaseToHold(kButtonPanel, kButtonPanelSize, kButtonPanelHalfWidth, kCameraRate);
   Get<Animator>()->set_root_motion(true);
   Start(HintLater(button));
   co_await Until([this] { return isChoiceDone; });
@@ -101,7 +105,7 @@ Steps Scene3_LiftGame::SmallGame(Ref<PlayerController> speaker, int target,
   HideCloud();
   ieHelperThing.Stop();
   ShowFloor(true);
-  CameraController::instance()->EaseTo(kWholeLift, kWholeLiftSize, kCameraRate);
+  CameraController::instance()->EaseToHold(kWholeLift, kWholeLiftSize, kWholeLiftHalfWidth, kCameraRate);
   co_await Seconds(kBeforeRideSeconds);
 
   // Riding, a floor at a time.
@@ -131,8 +135,15 @@ Steps Scene3_LiftGame::SmallGame(Ref<PlayerController> speaker, int target,
     co_await Interrupt(Pig_grandpaController, "m-11");
   }
 
-  // Leaving, until the first of them is out.
-  for (const Ref<PlayerController>& passenger : passengers) {
+  // Leaving, until the first of them is out. They go in single file, the soonest at the doors first and each a little
+  // after the one before: walking at one pace, no two come onto one spot.
+  std::vector<Ref<PlayerController>> file = passengers;
+  const Vec2 doors = RequireObject("PointLiftOut")->xy();
+  std::ranges::sort(file, {}, [doors](const Ref<PlayerController>& passenger) {
+    return Distance(passenger->object().xy(), doors) / passenger->walkSpeed;
+  });
+  for (const Ref<PlayerController>& passenger : file) {
+    if (passenger != file.front()) co_await Seconds(kLeavingGapSeconds);
     passenger->Walk("PointLiftOut", kLeavingScale);
     passenger->WalkAddQueue("PointLiftOut (1)");
     passenger->WalkAddQueue("PointLiftOut (2)");

@@ -14,7 +14,12 @@ constexpr float kFingerScale = 0.8f;
 constexpr float kHintMargin = 0.4f, kHintWaits = 0.3f;
 const Vec3 kFingerTurn{0, 0, 25};
 constexpr float kHomeSpeed = 5, kHomeWithin = 0.05f;
-constexpr float kWideScreen = 1.7f, kMiddleScreen = 1.5f, kNarrowScreenZoom = 6.5f;
+constexpr float kWideScreen = 1.7f, kMiddleScreen = 1.5f;
+// A 4:3 view is drawn back and a little to the left, to hold those who wait for their turn as well as the rail.
+constexpr float kNarrowScreenZoom = 6.9f;
+constexpr Vec2 kNarrowScreenLook{-0.5f, 0};
+// The layer behind the family, where the ending's confetti flies without hiding a face.
+constexpr std::string_view kConfettiLayer = "back1";
 
 bool IsGarmentName(const std::string& name) {
   return name.find("Body") != std::string::npos || name.find("Head_") != std::string::npos;
@@ -81,6 +86,10 @@ void Scene7::OnFirstFrame() {
     if (const Ref<CameraController> camera = CameraController::instance()) {
       camera->AllowMove(true);
       camera->SetScale(kNarrowScreenZoom);
+      camera->SetTarget(kNarrowScreenLook);
+      // At once, behind the opening fade: while the camera eased there, the father waited outside the view.
+      camera->Get<Camera>()->set_size(kNarrowScreenZoom);
+      camera->object().set_position(Vec3(kNarrowScreenLook, camera->object().position().z));
     }
   }
 }
@@ -112,7 +121,7 @@ Steps Scene7::Process() {
   for (const Ref<PlayerController>& member : {papaController, zunaController, mamaController, marvikController}) {
     Start(JoyEffect(member));
   }
-  StaticParams::PushEffectFireworks();
+  StaticParams::PushEffectFireworks(kConfettiLayer);
   Log::Info("END");
   co_await StaticParams::Say(zunaController, "zb-54");
   co_await Seconds(kEndPause);
