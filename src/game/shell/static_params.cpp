@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_view.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -78,14 +77,11 @@ Ref<SceneObject> StaticParams::CreateFadeCanvas() {
   return object;
 }
 
-void StaticParams::PushEffectFireworks(std::string_view layer) {
+void StaticParams::PushEffectFireworks() {
   SFX::Play("фейерверки");
   const Ref<Camera> camera = Camera::main();
   const Vec2 middle = camera->ScreenToWorld(Screen::size() / 2.f);
-  const Ref<SceneObject> effect =
-      Template::Load("EffectsFireworks")->Copy(Vec3(middle, camera->object().position().z + kFireworksDepth));
-  if (layer.empty()) return;
-  for (const Ref<Particles>& particles : effect->GetAllBelow<Particles>(Among::All)) particles->set_layer(layer);
+  Template::Load("EffectsFireworks")->Copy(Vec3(middle, camera->object().position().z + kFireworksDepth));
 }
 
 Steps StaticParams::Photo(std::string current, std::string next) {

@@ -25,9 +25,8 @@ class StaticParams {
   static Steps AutoFade();
   static Steps AutoFade(Zuv::Scenes scene, bool ads);
   static Ref<SceneObject> CreateFadeCanvas();
-  // Fireworks and confetti from the middle of the view, over everything; or all on the sorting layer given, so that
-  // whoever stands on a later one stays clear of them.
-  static void PushEffectFireworks(std::string_view layer = {});
+  // Fireworks and confetti from the middle of the view, behind the family so that no face is hidden.
+  static void PushEffectFireworks();
   // Takes the photo, saves `current` as passed and `next` as unlocked, and goes to the map a second later.
   static Steps Photo(std::string current, std::string next);
 

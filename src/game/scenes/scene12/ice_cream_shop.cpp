@@ -16,8 +16,6 @@ constexpr int kCloudPictureOrder = 61;
 // close view widens it until it holds all of the family: tails and outstretched arms reach this far either side.
 constexpr Vec3 kLineUpCamera{-14.1f, -2.77f, -10};
 constexpr float kLineUpCameraSpeed = 4, kLineUpReach = 5.3f;
-// The layer behind the family and the counter, where the ending's confetti flies without hiding a face.
-constexpr std::string_view kConfettiLayer = "back1";
 
 const std::vector<std::string> kOrderThanks{"zb-110", "zb-111", "zb-112"};
 
@@ -175,7 +173,7 @@ Steps Scene12::Process() {
   for (const Ref<PlayerController>& member : {papaController, zunaController, mamaController, marvikController}) {
     Start(JoyEffect(member));
   }
-  for (int burst = 0; burst < 3; ++burst) StaticParams::PushEffectFireworks(kConfettiLayer);
+  for (int burst = 0; burst < 3; ++burst) StaticParams::PushEffectFireworks();
   co_await Seconds(2.2f);
   co_await Seconds(0.3f);
   Start(StaticParams::Photo("Scene12", "Scene11"));

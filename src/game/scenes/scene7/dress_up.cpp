@@ -18,8 +18,6 @@ constexpr float kWideScreen = 1.7f, kMiddleScreen = 1.5f;
 // A 4:3 view is drawn back and a little to the left, to hold those who wait for their turn as well as the rail.
 constexpr float kNarrowScreenZoom = 6.9f;
 constexpr Vec2 kNarrowScreenLook{-0.5f, 0};
-// The layer behind the family, where the ending's confetti flies without hiding a face.
-constexpr std::string_view kConfettiLayer = "back1";
 
 bool IsGarmentName(const std::string& name) {
   return name.find("Body") != std::string::npos || name.find("Head_") != std::string::npos;
@@ -121,7 +119,7 @@ Steps Scene7::Process() {
   for (const Ref<PlayerController>& member : {papaController, zunaController, mamaController, marvikController}) {
     Start(JoyEffect(member));
   }
-  StaticParams::PushEffectFireworks(kConfettiLayer);
+  StaticParams::PushEffectFireworks();
   Log::Info("END");
   co_await StaticParams::Say(zunaController, "zb-54");
   co_await Seconds(kEndPause);
