@@ -158,12 +158,27 @@ TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   StartAt("Scene6", GetParam());
   RunSeconds(6);
   Shot(fmt::format("dress-up-room-{}", GetParam().width));
+  // The one at the dressing spot, where the garments go, is a drop target that touches nobody else's.
+  const auto expect_the_spot_apart = [&](std::string_view moment) {
+    const Member* who = InTheCloud(*this);
+    if (!who) return;
+    const std::vector<app::Target> targets = app::TargetsInView();
+    const auto box_of = [&](const std::string& name) {
+      const auto found = std::ranges::find(targets, name, [](const app::Target& each) { return each.object->name(); });
+      return found == targets.end() ? Rect{} : found->box;
+    };
+    const Rect spot = box_of(who->object);
+    for (const Member& other : kFamily) {
+      if (&other != who) EXPECT_FALSE(spot.Overlaps(box_of(other.object))) << moment << ": " << other.object;
+    }
+  };
   // One picture of each moment, when it first comes.
   std::set<std::string> shot;
   const auto once = [&](bool now, const std::string& moment) {
     if (now && shot.insert(moment).second) {
       Shot(fmt::format("dress-up-{}-{}", moment, GetParam().width));
       ExpectTargetsAtLeast(kLeastTarget, moment);
+      expect_the_spot_apart(moment);
     }
   };
   int worn_at_the_end = -1;
