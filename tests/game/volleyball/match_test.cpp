@@ -5,6 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/minigames/volleyball/game/skills.h"
 #include "game/minigames/volleyball/game/volleyball_controller.h"
+#include "game/minigames/volleyball/menu/menu_controller.h"
 #include "game/minigames/volleyball/menu/scenery.h"
 #include "game/prelude.h"
 #include "support/game_test.h"
@@ -27,6 +28,27 @@ class VolleyballMatchTest : public GameTest {
   static Ref<Player> player(std::string_view name) { return Require<Player>(name); }
   static Vec3 shadow() { return ball().shadow()->object().position(); }
 };
+
+// Buttons of the scene data may be bound to these; the scene itself binds none.
+TEST_F(VolleyballMatchTest, TheMenusStoreCallsOpenThePublishersAppsAndAnotherAppWhereThereIsAStore) {
+  const Ref<Assets::Scripts::Menu::MenuController> menu = FindComponent<Assets::Scripts::Menu::MenuController>();
+  ASSERT_TRUE(menu);
+  const auto press_all = [&] {
+    menu->SiteButton_Click();
+    menu->f_Rate();
+    menu->RateButton_Click();
+    menu->f_Exit();
+  };
+  press_all();
+  host().settings().platform = Platform::Android;
+  press_all();
+  menu->otherApp = "com.example.puzzles";
+  press_all();
+  EXPECT_THAT(host().opened_links(),
+              testing::ElementsAre("market://search?q=pub:Brulo%20Games", "market://search?q=pub:Brulo%20Games",
+                                   "market://details?id=com.example.puzzles"));
+  EXPECT_EQ(scene(), "Scene11ValleyBall");
+}
 
 TEST_F(VolleyballMatchTest, AFlightLastsItsBandOfFactorTimesDistanceAndTheFactorStopsAboveZero) {
   struct Case {
