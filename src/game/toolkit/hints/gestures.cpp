@@ -153,6 +153,6 @@ Tween DragNDrop::CreateTweens() {
       .SetEase(Ease::Linear)
       .SetSpeedBased(false)
       .SetDelay(0)
-      // The sequence's clock runs all three steps.
+      // Game time whatever SetUpdate asked: the sequence's clock runs all three steps.
       .SetUnscaled(false);
 }

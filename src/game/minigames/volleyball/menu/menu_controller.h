@@ -42,8 +42,7 @@ class MenuController final : public All::Abstract::GameController {
   void EnabledButtons(bool enabled);
   void ExitButton_Click();
   // For buttons of the scene data: the maker's site, its apps in the store, and another app of its there. The two
-  // that rate and leave are kept for such buttons and do nothing: the store's rating is asked for elsewhere, and the
-  // way out is the pause panel's.
+  // that rate and leave are kept for such buttons, and do nothing.
   void f_Site();
   void SiteButton_Click();
   void f_Rate();
