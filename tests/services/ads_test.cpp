@@ -105,6 +105,22 @@ TEST_F(AdsTest, TheOlderCallsShowAsTheNewOnesAndApplyingARewardPaysAndClosesTheV
   EXPECT_EQ(AdsManager::GetAdSize(), BannerSize::Banner);
 }
 
+TEST_F(AdsTest, AWatchedVideoPaysBeforeItDropsTheFailuresSoARequestMadeWhilePayingIsDroppedToo) {
+  Start();
+  ASSERT_TRUE(AdsManager::TryShowRewardedVideoAd(
+      [&] {
+        calls.push_back("paid 1");
+        AdsManager::TryShowRewardedVideoAd(Note("paid 2"), Note("fail 2"));
+      },
+      Note("fail 1")));
+  RunSeconds(4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Rewarded video ad already displayed")));
+  Tap("TestAdClose");
+  RunFrames(3);
+  EXPECT_THAT(calls, ElementsAre("paid 1"));
+  EXPECT_FALSE(AdsManager::IsDisplayedRewardedVideo());
+}
+
 TEST_F(AdsTest, AVideoThatCannotStartStillReportsItsCloseAtTheNextFrame) {
   Start();
   AdsManager::OnRewardedClosed += Note("closed");
