@@ -159,6 +159,19 @@ TEST_P(ContestTest, EveryTargetInViewFitsAFinger) {
   EXPECT_THAT(too_small, testing::IsEmpty());
 }
 
+TEST_P(ContestTest, TheScoreHidesNoneOfTheFamily) {
+  StartAt("Scene9", GetParam());
+  std::set<std::string> hidden;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (!Sees("Score")) return;
+    const Rect score = ScreenBox("Score");
+    for (const std::string_view name : {"Zuna", "Marvik", "Brulo_mama", "Brulo_papa"}) {
+      if (!score.Intersection(ScreenBox(name)).empty()) hidden.emplace(name);
+    }
+  });
+  EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }
 
 using SandCastleTest = PlayerInEachWay;
