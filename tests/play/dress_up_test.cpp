@@ -325,6 +325,44 @@ TEST_F(DressingSpotTest, TheHangersDriftTheWayOfTheLastSwipeAndStandStillWhilePa
   EXPECT_NEAR(step(middle()), ScrollBase::kDriftStep, 1e-4f) << "the touch while paused changed nothing";
 }
 
+// The hand in the open panel shows the wished dress wherever the drifting rail has taken it: on each pass its tip,
+// taken over the press (a swipe crosses the dress), is on the dress's middle.
+TEST_P(DressUpTest, ThePanelHintStaysOnTheWishedDressAsTheRailDrifts) {
+  constexpr size_t kPresses = 6;
+  StartAt("Scene6", GetParam());
+  WaitForScene("Scene7");
+  const Member& girl = kFamily[0];
+  WaitFor("the girl's wish", [this] { return InTheCloud(*this) && !Wished(*this, girl, true).empty(); });
+  const std::string dress = "DressPanelCarousel/" + Wished(*this, girl, true);
+  TapWhenReady("ButtonDress");
+  struct Press {
+    int frames = 0;
+    float off = 0, width = 0;
+  };
+  std::vector<Press> presses;
+  while (presses.size() < kPresses) {
+    WaitFor("a press of the hand", [this] { return HintPresses(); });
+    Press press;
+    Vec2 offsets{};
+    for (; HintPresses(); RunFrames(), ++press.frames) {
+      const Rect box = ScreenBox(dress);
+      offsets += app::ScreenPositionOf(*HintTip()) - box.center();
+      press.width = box.width;
+    }
+    press.off = glm::length(offsets / static_cast<float>(press.frames));
+    presses.push_back(press);
+  }
+  // The hand goes as the dress slips out of sight, and waits for it: a press cut short is no whole pass.
+  const int whole = std::ranges::max(presses, {}, &Press::frames).frames;
+  size_t measured = 0;
+  for (size_t i = 0; i < presses.size(); ++i) {
+    if (presses[i].frames < whole - 1) continue;
+    ++measured;
+    EXPECT_LT(presses[i].off, presses[i].width / 8) << "pass " << i + 1 << " is " << presses[i].off << " px off";
+  }
+  EXPECT_GE(measured, kPresses / 2);
+}
+
 TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }
 
 }  // namespace

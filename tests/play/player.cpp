@@ -11,15 +11,6 @@
 
 namespace {
 
-// The part of the hint hand that touches, or none while no hand is shown.
-Ref<SceneObject> HintTip() {
-  for (const Ref<Skeleton>& rig : FindComponents<Skeleton>()) {
-    const Ref<SceneObject> tip = rig->object().FindBelow("Tip");
-    if (tip && tip->active_in_scene()) return tip;
-  }
-  return {};
-}
-
 bool IsPressing(const Ref<SceneObject>& tip) { return tip && tip->FindBelow("Ripple")->active_in_scene(); }
 
 }  // namespace
@@ -118,6 +109,16 @@ bool Player::Sees(std::string_view name) const {
   const Ref<SceneObject> object = app::FindInScenes(name);
   return object && object->active_in_scene();
 }
+
+Ref<SceneObject> Player::HintTip() const {
+  for (const Ref<Skeleton>& rig : FindComponents<Skeleton>()) {
+    const Ref<SceneObject> tip = rig->object().FindBelow("Tip");
+    if (tip && tip->active_in_scene()) return tip;
+  }
+  return {};
+}
+
+bool Player::HintPresses() const { return IsPressing(HintTip()); }
 
 bool Player::SeesHint() const { return static_cast<bool>(HintTip()); }
 

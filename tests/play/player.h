@@ -50,6 +50,9 @@ class Player : public GameTest {
   // It is there, and active.
   bool Sees(std::string_view name) const;
   bool SeesHint() const;
+  // The part of the hint hand that touches, or none while no hand is shown; and whether it presses now.
+  Ref<SceneObject> HintTip() const;
+  bool HintPresses() const;
   // The box around the pictures that it and whatever is below it show now, in screen pixels; empty when none shows.
   Rect ScreenBox(std::string_view name) const;
   // Every picture of it lies inside the screen.
