@@ -127,7 +127,13 @@ TEST_P(CarTripTest, IsDrivenByTouchFromTheTitleToTheArrival) {
 
 TEST_P(CarTripTest, SurvivesTheTapper) {
   StartAt("CarTripTitle", GetParam());
-  RandomTapper(*this, GetParam().seed, {"quit"}).Play(60);
+  ASSERT_FALSE(HasPassed("Scene1"));
+  RandomTapper(*this, GetParam().seed, {"quit", "ButtonExit"}).Play(60);
+  // A trip that loses every star ends early, so the tapper may see it through to the arrival and the map.
+  if (scene() == "MainMenu") {
+    EXPECT_TRUE(HasPassed("Scene1"));
+    return;
+  }
   PlayCarTrip(*this);
   EXPECT_EQ(scene(), "Scene1_End");
 }
