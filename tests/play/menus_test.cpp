@@ -158,6 +158,16 @@ TEST_F(Menus, AWaitingChildIsShownTheNextLevelAndThenTakenThere) {
   EXPECT_GT(host().seconds_stepped() - opened, MenuSceneController::kAutoStartSeconds);
 }
 
+// The automatic start stands aside for a level that the child has just tapped, rather than ask for a second change.
+TEST_F(Menus, ALevelTappedJustBeforeTheAutomaticStartOpensWithoutAnError) {
+  OpenMapBefore("Scene1");
+  WaitFor("the hint hand", [this] { return SeesHint(); }, 8);
+  RunSeconds(MenuSceneController::kAutoStartSeconds - MenuSceneController::kFingerSeconds - 0.2f);
+  Tap("Scene_1");
+  WaitForScene("Scene1");
+  EXPECT_THAT(logged(), testing::Not(testing::Contains(testing::HasSubstr("There is still a transition"))));
+}
+
 TEST_F(Menus, APauseHoldsTheIdleHelpUntilPlayGoesOn) {
   OpenMapBefore("Scene2");
   TapWhenReady("ButtonPause");
