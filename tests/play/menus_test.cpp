@@ -134,6 +134,23 @@ TEST_F(Menus, TheSettingsOpenBehindTheGearAndSwitchTheMusic) {
   WaitForTarget("Younger");
 }
 
+// The back key closes the open settings card first; only the next press asks whether to quit.
+TEST_F(Menus, EscapeClosesTheSettingsCardBeforeAskingToQuit) {
+  StartGame("ButtonMenu");
+  TapWhenReady("ButtonSettings");
+  WaitForTarget("MusicSwitch");
+  RunSeconds(0.5f);
+  PressKey(Key::Escape);
+  RunSeconds(1);
+  EXPECT_FALSE(Sees("Message")) << "the quit question came over the card";
+  EXPECT_FALSE(IsTarget("MusicSwitch"));
+  WaitForTarget("Younger");
+
+  PressKey(Key::Escape);
+  WaitForTarget("No");
+  EXPECT_EQ(TextOf("Message"), "Do you want to quit ?");
+}
+
 TEST_F(Menus, AToddlersTapsOnTheAgeChoiceLeaveTheGamePlayable) {
   AddMissingScenes();
   StartGame("ButtonMenu");
