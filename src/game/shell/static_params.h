@@ -29,8 +29,8 @@ class StaticParams {
   static void PushEffectFireworks();
   // Takes the photo, saves `current` as passed and `next` as unlocked, and goes to the map a second later.
   static Steps Photo(std::string current, std::string next);
-  // A scene's own move on, when its time comes or its key is held. It stands aside when a change of scene is already
-  // under way, the child's tap or back key having come first, which the loader would refuse with an error.
+  // A change of scene that stands aside when one is already under way: a scene's move on when its time comes may follow
+  // the child's tap or back key by a moment, and the loader would refuse the second change with an error.
   static void MoveOn(Zuv::Scenes next, float fade_duration = -1);
 
   // Stops every line, and lasts as long as the character's own. After cutting a line the voice channel is still busy,
