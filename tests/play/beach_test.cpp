@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/box_collider.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -35,12 +37,14 @@ std::vector<std::string> PodiumPoints(Player& player) {
   return points;
 }
 
-// Returns the podium's points, and whom the top step holds.
-std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, Swipes swipes) {
+// Returns the podium's points, and whom the top step holds. `watch` looks on at every move.
+std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, Swipes swipes,
+                                                                const std::function<void()>& watch = {}) {
   std::vector<std::string> podium;
   std::string top;
   int swiped = 0;
   player.PlayToMap("Scene9", [&] {
+    if (watch) watch();
     if (player.Sees("PedistalBase") && podium.empty()) {
       player.RunFrames();
       player.Shot("contest-podium");
@@ -149,6 +153,38 @@ TEST_P(ContestTest, WithNoSwipesTheGirlWinsUnlessTheJumpersOwnTricksScore) {
       EXPECT_THAT(lines(), testing::Contains(named.at(top)));
     }
   }
+}
+
+TEST_P(ContestTest, EveryTargetInViewFitsAFinger) {
+  StartAt("Scene9", GetParam());
+  const float least = 115.f * static_cast<float>(GetParam().height) / 720;
+  std::set<std::string> too_small;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (scene() != "Scene10") return;
+    for (const app::Target& target : app::TargetsInView()) {
+      // The whole hit area, also where the edge of the screen cuts it.
+      Rect box = target.box;
+      if (const Ref<BoxCollider> collider = target.object->Get<BoxCollider>(); collider && !target.ui) {
+        const Rect world = collider->WorldBounds();
+        box = Rect::Between(Camera::main()->WorldToScreen(world.min()), Camera::main()->WorldToScreen(world.max()));
+      }
+      if (std::min(std::abs(box.width), std::abs(box.height)) < least) too_small.insert(target.object->name());
+    }
+  });
+  EXPECT_THAT(too_small, testing::IsEmpty());
+}
+
+TEST_P(ContestTest, TheScoreHidesNoneOfTheFamily) {
+  StartAt("Scene9", GetParam());
+  std::set<std::string> hidden;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (!Sees("Score")) return;
+    const Rect score = ScreenBox("Score");
+    for (const std::string_view name : {"Zuna", "Marvik", "Brulo_mama", "Brulo_papa"}) {
+      if (!score.Intersection(ScreenBox(name)).empty()) hidden.emplace(name);
+    }
+  });
+  EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }

@@ -142,6 +142,17 @@ bool Player::WhollyInView(std::string_view name) const {
   return !box.empty() && box.x >= 0 && box.y >= 0 && box.max().x <= screen.x && box.max().y <= screen.y;
 }
 
+void Player::ExpectTargetsAtLeast(float pixels_at_720, std::string_view where) const {
+  const Vec2 screen = Screen::size();
+  const float least = pixels_at_720 * screen.y / 720;
+  for (const app::Target& target : app::TargetsInView()) {
+    // A target that the edge cuts is still coming in, or going.
+    const Rect& box = target.box;
+    if (box.x <= 0 || box.y <= 0 || box.max().x >= screen.x || box.max().y >= screen.y) continue;
+    EXPECT_GE(std::min(box.width, box.height), least) << where << ": " << target.object->name();
+  }
+}
+
 void Player::FollowHint(float most_seconds) {
   constexpr float kLongestGesture = 4;
   WaitFor("the hint hand", [this] { return SeesHint(); }, most_seconds);

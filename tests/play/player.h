@@ -57,6 +57,8 @@ class Player : public GameTest {
   Rect ScreenBox(std::string_view name) const;
   // Every picture of it lies inside the screen.
   bool WhollyInView(std::string_view name) const;
+  // Fails for each target wholly in view that is narrower or lower than that many pixels of a 720-pixel-high screen.
+  void ExpectTargetsAtLeast(float pixels_at_720, std::string_view where) const;
   // Waits for the hint hand, watches it once, and does the same.
   void FollowHint(float most_seconds = 60);
   // Menu, then home.
