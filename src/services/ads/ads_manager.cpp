@@ -245,6 +245,11 @@ void AdsManager::ResetLastInterstitialTime() {
   AdLayer::RestartInterstitialInterval();
 }
 
+void AdsManager::CallRewardedApply() {
+  CallRewardedAdCompleted();
+  CallRewardedAdClosed();
+}
+
 void AdsManager::Log(std::string_view text) {
   if (AdLayer::settings().debug_mode) Log::Info("{}{}", Tag(), text);
 }
