@@ -45,6 +45,8 @@ Steps Glide(Ref<SceneObject> object, std::function<Vec2()> target, float speed, 
 }
 
 void ShowPhoto() {
+  // The photo is of the holiday, not of the screen: the level's buttons leave the picture.
+  if (const Ref<SceneObject> buttons = FindObject("LevelButtons", Among::All)) buttons->set_active(false);
   const Ref<Animator> photo = Require<Animator>("Foto", Among::All);
   photo->object().set_active(true);
   photo->Play("Foto");
