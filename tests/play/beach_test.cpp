@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/box_collider.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -34,12 +36,14 @@ std::vector<std::string> PodiumPoints(Player& player) {
   return points;
 }
 
-// Returns the podium's points, and whom the top step holds.
-std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, Swipes swipes) {
+// Returns the podium's points, and whom the top step holds. `watch` looks on at every move.
+std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, Swipes swipes,
+                                                                const std::function<void()>& watch = {}) {
   std::vector<std::string> podium;
   std::string top;
   int swiped = 0;
   player.PlayToMap("Scene9", [&] {
+    if (watch) watch();
     if (player.Sees("PedistalBase") && podium.empty()) {
       player.RunFrames();
       player.Shot("contest-podium");
@@ -136,6 +140,38 @@ TEST_P(ContestTest, WithNoSwipesTheGirlWinsOnTheTopStep) {
   }
 }
 
+TEST_P(ContestTest, EveryTargetInViewFitsAFinger) {
+  StartAt("Scene9", GetParam());
+  const float least = 115.f * static_cast<float>(GetParam().height) / 720;
+  std::set<std::string> too_small;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (scene() != "Scene10") return;
+    for (const app::Target& target : app::TargetsInView()) {
+      // The whole hit area, also where the edge of the screen cuts it.
+      Rect box = target.box;
+      if (const Ref<BoxCollider> collider = target.object->Get<BoxCollider>(); collider && !target.ui) {
+        const Rect world = collider->WorldBounds();
+        box = Rect::Between(Camera::main()->WorldToScreen(world.min()), Camera::main()->WorldToScreen(world.max()));
+      }
+      if (std::min(std::abs(box.width), std::abs(box.height)) < least) too_small.insert(target.object->name());
+    }
+  });
+  EXPECT_THAT(too_small, testing::IsEmpty());
+}
+
+TEST_P(ContestTest, TheScoreHidesNoneOfTheFamily) {
+  StartAt("Scene9", GetParam());
+  std::set<std::string> hidden;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (!Sees("Score")) return;
+    const Rect score = ScreenBox("Score");
+    for (const std::string_view name : {"Zuna", "Marvik", "Brulo_mama", "Brulo_papa"}) {
+      if (!score.Intersection(ScreenBox(name)).empty()) hidden.emplace(name);
+    }
+  });
+  EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }
 
 using SandCastleTest = PlayerInEachWay;
@@ -148,6 +184,24 @@ TEST_P(SandCastleTest, RubbingUncoversThreeFiguresAndTheCastle) {
   ASSERT_EQ(figures.size(), 3u);
   EXPECT_EQ(std::set<std::string>(figures.begin(), figures.end()).size(), 3u);
   EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-78", "zb-79", "zb-73", "zb-74", "zb-75", "zb-77", "zb-76", "zb-84"}));
+  EXPECT_EQ(TimesHeard("zb-82") + TimesHeard("zb-83"), 4) << "each figure and the castle are praised";
+}
+
+// The girl's reminder and her praise are both her lines: a figure rubbed free while she reminds is praised, and the
+// reminder is not said again.
+TEST_P(SandCastleTest, AFigureUncoveredDuringTheReminderIsPraised) {
+  StartAt("Scene11", GetParam());
+  WaitForLine("zb-80");
+  RunSeconds(0.3f);
+  while (Sees("SandBar")) Rub(*this);
+  RunSeconds(5);
+  const std::vector<std::string> spoken = lines();
+  const auto reminder = std::ranges::find(spoken, "zb-80");
+  const auto praise =
+      std::find_if(reminder, spoken.end(), [](const std::string& line) { return line == "zb-82" || line == "zb-83"; });
+  ASSERT_TRUE(praise != spoken.end()) << "no praise for the figure";
+  EXPECT_THAT(std::vector<std::string>(std::next(reminder), praise), testing::Each("zb-81"))
+      << "the reminder was said again";
 }
 
 TEST_P(SandCastleTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene11", PlaySandCastle, GetParam()); }
