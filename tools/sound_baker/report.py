@@ -68,18 +68,19 @@ def examine(clip):
         if clip.kind == "line":
             hearing.middle, hearing.clarity = voice_print(sound, scratch)
             if clip.recipe["language"] == "English":
-                hearing.said, hearing.heard = words(clip.recipe["text"].replace("|", " ")), recognise(sound, scratch)
+                hearing.said, hearing.heard = words(clip.recipe["text"]), recognise(sound, scratch)
         return hearing
 
 
 def sentences(clips):
     """The English sentences that pieces make, as the game says them one after another: each piece in one of them."""
-    places = defaultdict(list)
+    files = defaultdict(lambda: defaultdict(list))
     for clip in clips:
         if clip.kind == "line" and clip.recipe["language"] == "English" and clip.recipe.get("piece"):
-            places[clip.source, *clip.recipe["piece"]].append(clip)
-    for source in {source for source, *_ in places}:
-        groups = [group for (file, _, _), group in sorted(places.items(), key=lambda item: item[0][1]) if file == source]
+            place, _ = clip.recipe["piece"]
+            files[clip.source][place].append(clip)
+    for places in files.values():
+        groups = [places[place] for place in sorted(places)]
         for number in range(max(map(len, groups))):
             yield [group[number % len(group)] for group in groups]
 
@@ -92,17 +93,12 @@ def examine_sentence(pieces):
         return Hearing(meter.measure(pieces[0], sound), said, recognise(sound, scratch))
 
 
-def verdict(hearing):
-    if len(hearing.said) >= LONG_LINE and hearing.missed > MOST_MISSED_OF_A_LINE * len(hearing.said):
-        return "  TOO MANY"
-    return ""
-
-
 def missed_words(hearing):
     if not hearing.missed:
         return ""
-    heard = " ".join(hearing.heard)
-    return f"  missed {hearing.missed} of {len(hearing.said)} ({hearing.missed / len(hearing.said):.0%}): \"{heard}\"{verdict(hearing)}"
+    share = hearing.missed / len(hearing.said)
+    too_many = "  TOO MANY" if len(hearing.said) >= LONG_LINE and share > MOST_MISSED_OF_A_LINE else ""
+    return f"  missed {hearing.missed} of {len(hearing.said)} ({share:.0%}): \"{' '.join(hearing.heard)}\"{too_many}"
 
 
 def character_names(content):
@@ -134,7 +130,9 @@ def show(clips, processes, content):
         lost = f", missed {sum(h.missed for h in hearings)} of {said} words" if said else ""
         middle = sorted(hearing.middle for hearing in hearings)[len(hearings) // 2]
         clarity = sum(hearing.clarity for hearing in hearings) / len(hearings)
-        print(f"{language:10} {character:11} {speaker:22} {len(hearings):3} lines, {middle:3.0f} Hz, HNR {clarity:4.1f} dB{lost}")
+        least = min(hearing.clarity for hearing in hearings)
+        print(f"{language:10} {character:11} {speaker:22} {len(hearings):3} lines, {middle:3.0f} Hz, "
+              f"HNR {clarity:4.1f} dB (least {least:4.1f}){lost}")
     if spoken:
-        verdict = "" if missed <= MOST_MISSED * spoken else f", more than {MOST_MISSED:.0%}"
-        print(f"the recogniser missed {missed} of {spoken} English words ({missed / spoken:.1%}){verdict}")
+        too_many = "" if missed <= MOST_MISSED * spoken else f", more than {MOST_MISSED:.0%}"
+        print(f"the recogniser missed {missed} of {spoken} English words ({missed / spoken:.1%}){too_many}")
