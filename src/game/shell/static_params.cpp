@@ -65,7 +65,11 @@ Steps StaticParams::AutoFade() {
 
 Steps StaticParams::AutoFade(Zuv::Scenes scene, bool /*ads*/) {
   co_await EndOfFrame();
-  Zuv::SceneLoader::SwitchToScene(scene);
+  MoveOn(scene);
+}
+
+void StaticParams::MoveOn(Zuv::Scenes next, float fade_duration) {
+  if (!Zuv::SceneLoader::IsLoadingLevel()) Zuv::SceneLoader::SwitchToScene(next, fade_duration);
 }
 
 Ref<SceneObject> StaticParams::CreateFadeCanvas() {
@@ -94,7 +98,7 @@ Steps StaticParams::Photo(std::string current, std::string next) {
   Preferences::SetInt(current + "_passed", 1);
   Zuv::NextFrameCall::SavePrefs();
   co_await Seconds(kPhotoSeconds);
-  Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu);
+  MoveOn(Zuv::Scenes::MainMenu);
 }
 
 Steps StaticParams::Say(Ref<PlayerController> character, std::string clip, bool strict) {
