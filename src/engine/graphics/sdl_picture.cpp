@@ -79,8 +79,10 @@ class SdlPicture : public Picture {
     if (!plan) memory_.Forget();
     if (plan && !plan->whole && plan->changed.empty()) return;
     // Where much has changed, the frame goes straight to the window: drawing it into the kept picture first, and then
-    // that onto the window, would cost more.
-    if (!plan || plan->whole || ChangedShare(*plan, frame) > kMostChangedShare) {
+    // that onto the window, would cost more. A kept picture that is out of date must first be drawn whole, so it is
+    // taken up again only once less has changed, and a share that wavers about the limit does not have that each time.
+    const float most = kept_current_ ? kMostChangedShare : kMostChangedShare / 2;
+    if (!plan || plan->whole || ChangedShare(*plan, frame) > most) {
       kept_current_ = false;
       SDL_SetRenderTarget(renderer, Screen(output));
       Draw(frame, output, nullptr);

@@ -159,8 +159,11 @@ int Run(const Options& options, const std::string& self) {
   const std::vector<std::string> scenes = options.scenes.empty() ? SceneNames(options.content) : options.scenes;
 
   fmt::print(
-      "Brulo Holiday at rest, in a {}x{} window on {} (software OpenGL); {} cores, load average {} at the start\n",
-      kWidth, kHeight, std::getenv("DISPLAY"), std::thread::hardware_concurrency(), LoadAverage());
+      "Brulo Holiday at rest, in a {}x{} window on {} (software OpenGL, {} drawing threads); {} cores, load average {} "
+      "at the start\n",
+      kWidth, kHeight, std::getenv("DISPLAY"),
+      std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "its own", std::thread::hardware_concurrency(),
+      LoadAverage());
   fmt::print(
       "Each scene starts by itself, is left untouched for {:g} s, and is then measured for {:g} s: processor seconds\n"
       "of all its threads, and that beside a bare window that presents one full-screen picture 60 times a second.\n\n",
