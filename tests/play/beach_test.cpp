@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/box_collider.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -34,12 +37,14 @@ std::vector<std::string> PodiumPoints(Player& player) {
   return points;
 }
 
-// Returns the podium's points, and whom the top step holds.
-std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, Swipes swipes) {
+// Returns the podium's points, and whom the top step holds. `watch` looks on at every move.
+std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, Swipes swipes,
+                                                                const std::function<void()>& watch = {}) {
   std::vector<std::string> podium;
   std::string top;
   int swiped = 0;
   player.PlayToMap("Scene9", [&] {
+    if (watch) watch();
     if (player.Sees("PedistalBase") && podium.empty()) {
       player.RunFrames();
       player.Shot("contest-podium");
@@ -122,10 +127,13 @@ TEST_P(ContestTest, SwipesAgainstTheArrowStillMakeTricks) {
   }
 }
 
-TEST_P(ContestTest, WithNoSwipesTheGirlWinsOnTheTopStep) {
+TEST_P(ContestTest, WithNoSwipesTheGirlWinsUnlessTheJumpersOwnTricksScore) {
   StartAt("Scene9", GetParam());
   const auto [podium, top] = PlayTheContest(*this, Swipes::None);
-  // In the younger child's control the jumper does a trick by itself, which may miss the arrow.
+  ASSERT_EQ(podium.size(), 4u);
+  std::vector<int> points;
+  for (const std::string& text : podium) points.push_back(std::stoi(text));
+  EXPECT_TRUE(std::ranges::is_sorted(points, std::greater<>())) << testing::PrintToString(podium);
   if (control() == Control::Drags) {
     EXPECT_EQ(TimesHeard("wrong"), 0);
     // Everyone has 0: the girl, whom the tie leaves the winner, is named and stands on the top step.
@@ -133,7 +141,50 @@ TEST_P(ContestTest, WithNoSwipesTheGirlWinsOnTheTopStep) {
     EXPECT_EQ(top, "Zuna");
     EXPECT_THAT(lines(), testing::Contains("zb-77"));
     EXPECT_THAT(lines(), testing::Not(testing::Contains(testing::AnyOf("zb-74", "zb-75", "zb-76"))));
+  } else {
+    // In the younger child's control each jumper does one trick by itself, which scores only when the arrow points
+    // right; whoever stands alone on the top step is named.
+    EXPECT_EQ(TimesHeard("wrong") + TimesHeard("Zvyk zaleta"), 4);
+    EXPECT_EQ(std::ranges::count_if(points, [](int each) { return each > 0; }), TimesHeard("Zvyk zaleta"));
+    const std::map<std::string, std::string> named{
+        {"Zuna", "zb-77"}, {"Marvik", "zb-76"}, {"Brulo_mama", "zb-75"}, {"Brulo_papa", "zb-74"}};
+    if (points[0] > points[1]) {
+      ASSERT_TRUE(named.contains(top)) << "nobody on the top step";
+      EXPECT_THAT(lines(), testing::Contains(named.at(top)));
+    }
   }
+}
+
+TEST_P(ContestTest, EveryTargetInViewFitsAFinger) {
+  StartAt("Scene9", GetParam());
+  const float least = 115.f * static_cast<float>(GetParam().height) / 720;
+  std::set<std::string> too_small;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (scene() != "Scene10") return;
+    for (const app::Target& target : app::TargetsInView()) {
+      // The whole hit area, also where the edge of the screen cuts it.
+      Rect box = target.box;
+      if (const Ref<BoxCollider> collider = target.object->Get<BoxCollider>(); collider && !target.ui) {
+        const Rect world = collider->WorldBounds();
+        box = Rect::Between(Camera::main()->WorldToScreen(world.min()), Camera::main()->WorldToScreen(world.max()));
+      }
+      if (std::min(std::abs(box.width), std::abs(box.height)) < least) too_small.insert(target.object->name());
+    }
+  });
+  EXPECT_THAT(too_small, testing::IsEmpty());
+}
+
+TEST_P(ContestTest, TheScoreHidesNoneOfTheFamily) {
+  StartAt("Scene9", GetParam());
+  std::set<std::string> hidden;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (!Sees("Score")) return;
+    const Rect score = ScreenBox("Score");
+    for (const std::string_view name : {"Zuna", "Marvik", "Brulo_mama", "Brulo_papa"}) {
+      if (!score.Intersection(ScreenBox(name)).empty()) hidden.emplace(name);
+    }
+  });
+  EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }
@@ -148,6 +199,24 @@ TEST_P(SandCastleTest, RubbingUncoversThreeFiguresAndTheCastle) {
   ASSERT_EQ(figures.size(), 3u);
   EXPECT_EQ(std::set<std::string>(figures.begin(), figures.end()).size(), 3u);
   EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-78", "zb-79", "zb-73", "zb-74", "zb-75", "zb-77", "zb-76", "zb-84"}));
+  EXPECT_EQ(TimesHeard("zb-82") + TimesHeard("zb-83"), 4) << "each figure and the castle are praised";
+}
+
+// The girl's reminder and her praise are both her lines: a figure rubbed free while she reminds is praised, and the
+// reminder is not said again.
+TEST_P(SandCastleTest, AFigureUncoveredDuringTheReminderIsPraised) {
+  StartAt("Scene11", GetParam());
+  WaitForLine("zb-80");
+  RunSeconds(0.3f);
+  while (Sees("SandBar")) Rub(*this);
+  RunSeconds(5);
+  const std::vector<std::string> spoken = lines();
+  const auto reminder = std::ranges::find(spoken, "zb-80");
+  const auto praise =
+      std::find_if(reminder, spoken.end(), [](const std::string& line) { return line == "zb-82" || line == "zb-83"; });
+  ASSERT_TRUE(praise != spoken.end()) << "no praise for the figure";
+  EXPECT_THAT(std::vector<std::string>(std::next(reminder), praise), testing::Each("zb-81"))
+      << "the reminder was said again";
 }
 
 TEST_P(SandCastleTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene11", PlaySandCastle, GetParam()); }

@@ -33,6 +33,17 @@ TEST_F(CarTripTitleTest, AFlagChangesTheNarratorAndOnlyFlagsAnswerWhileTheyShow)
   EXPECT_NE(title().aud_first->clip()->file().find("French"), std::string::npos);
 }
 
+// A quick second tap on the way out finds the book on its way, and asks for no second change of scene.
+TEST_F(CarTripTitleTest, AQuickDoubleTapOnTheWayOutLeadsBackToTheBookOnce) {
+  StartAt("CarTripTitle");
+  RunSeconds(1);
+  Tap("quit");
+  RunFrames(4);
+  Tap(Where("quit"));
+  WaitForScene("MainMenu");
+  EXPECT_THAT(logged(), testing::Not(testing::Contains(testing::HasSubstr("There is still a transition"))));
+}
+
 TEST_F(CarTripTitleTest, TheSoundButtonShowsWhatIsHeardWhenTheScreenOpens) {
   StartAt("CarTripTitle");
   SoundListener::set_volume(0);

@@ -44,7 +44,7 @@ objects:
     WaitForScene("MainMenu");
   }
 
-  float Alpha(std::string_view photo) { return app::FindInScenes(photo)->Get<SpriteView>()->color().a; }
+  Color ColourOf(std::string_view photo) { return app::FindInScenes(photo)->Get<SpriteView>()->color(); }
   Vec2 WorldXY(std::string_view name) { return app::FindInScenes(name)->xy(); }
 };
 
@@ -134,6 +134,23 @@ TEST_F(Menus, TheSettingsOpenBehindTheGearAndSwitchTheMusic) {
   WaitForTarget("Younger");
 }
 
+// The back key closes the open settings card first; only the next press asks whether to quit.
+TEST_F(Menus, EscapeClosesTheSettingsCardBeforeAskingToQuit) {
+  StartGame("ButtonMenu");
+  TapWhenReady("ButtonSettings");
+  WaitForTarget("MusicSwitch");
+  RunSeconds(0.5f);
+  PressKey(Key::Escape);
+  RunSeconds(1);
+  EXPECT_FALSE(Sees("Message")) << "the quit question came over the card";
+  EXPECT_FALSE(IsTarget("MusicSwitch"));
+  WaitForTarget("Younger");
+
+  PressKey(Key::Escape);
+  WaitForTarget("No");
+  EXPECT_EQ(TextOf("Message"), "Do you want to quit ?");
+}
+
 TEST_F(Menus, AToddlersTapsOnTheAgeChoiceLeaveTheGamePlayable) {
   AddMissingScenes();
   StartGame("ButtonMenu");
@@ -156,6 +173,16 @@ TEST_F(Menus, AWaitingChildIsShownTheNextLevelAndThenTakenThere) {
   EXPECT_EQ(scene(), "MainMenu");
   WaitForScene("Scene2", 15);
   EXPECT_GT(host().seconds_stepped() - opened, MenuSceneController::kAutoStartSeconds);
+}
+
+// The automatic start stands aside for a level that the child has just tapped, rather than ask for a second change.
+TEST_F(Menus, ALevelTappedJustBeforeTheAutomaticStartOpensWithoutAnError) {
+  OpenMapBefore("Scene1");
+  WaitFor("the hint hand", [this] { return SeesHint(); }, 8);
+  RunSeconds(MenuSceneController::kAutoStartSeconds - MenuSceneController::kFingerSeconds - 0.2f);
+  Tap("Scene_1");
+  WaitForScene("Scene1");
+  EXPECT_THAT(logged(), testing::Not(testing::Contains(testing::HasSubstr("There is still a transition"))));
 }
 
 TEST_F(Menus, APauseHoldsTheIdleHelpUntilPlayGoesOn) {
@@ -201,7 +228,9 @@ TEST_F(Menus, APassedLevelsPhotoFliesIntoTheBookAndTheNextLevelPulses) {
   RunSeconds(1.5f);
   EXPECT_FALSE(Sees("Scene3_isPhoto"));
   EXPECT_FALSE(*MenuSceneController::sIsReturnPhotoNeed);
-  EXPECT_EQ(Alpha("Scene3_photoPos"), 1);
+  // In full colour, not in the tint of a locked one, and the next one faint.
+  EXPECT_EQ(ColourOf("Scene3_photoPos"), kWhite);
+  EXPECT_EQ(ColourOf("Scene5_photoPos"), Color::Bytes(255, 255, 255, 50));
 
   float smallest = 10, largest = 0;
   for (int frame = 0; frame < 60; ++frame, RunFrames()) {

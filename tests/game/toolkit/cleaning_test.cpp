@@ -35,7 +35,7 @@ class CleaningTest : public GameTest {
       objects:
         - {name: Camera, components: {Camera: {background: "#6fc8ff"}}}
         - {sprite: cast/buttons.svg#star, at: [2, 1], scale: 2.2}
-        - {name: Dust, sprite: sand, order: 1}
+        - {name: Dust, sprite: sand, order: 1, children: [{name: Bed, sprite: sand, order: 0, color: "#c89455"}]}
         - {name: Exit, tag: exit, at: [-7, 0], components: {BoxCollider: {size: 2}}}
         - name: Interface
           components: {Canvas: {}}
@@ -53,6 +53,8 @@ class CleaningTest : public GameTest {
   static Vec2 On(float x, float y) { return Camera::main()->WorldToScreen({x, y}); }
   static float progress() { return MaskCamera::Instance()->progress_bar->value(); }
   static float dust_alpha() { return Require<SpriteView>("Dust")->color().a; }
+  // What the rubbing lays bare below the dust.
+  static float bed_alpha() { return Require<SpriteView>("Bed")->color().a; }
 
   // To and fro, row by row, and stops in the frame that clears it.
   void RubUntilCleared() {
@@ -123,9 +125,11 @@ TEST_F(CleaningTest, AThirdClearsItTheRestFadesAndANewRunStartsAfresh) {
     Drag(On(0, -0.5f), On(4, -0.5f), 0.2f);
     EXPECT_EQ(progress(), cleared);
     EXPECT_TRUE(dust_alpha() > 0.25f && dust_alpha() < 0.45f) << dust_alpha();
+    EXPECT_EQ(bed_alpha(), dust_alpha()) << "what lay below fades with the dust";
     Shot("cleaning-fading");
 
     ASSERT_TRUE(RunUntil([] { return dust_alpha() == 0; }, 0.9f));
+    EXPECT_EQ(bed_alpha(), 0);
     EXPECT_FALSE(cleaning->B_End());
     RunFrames();
     EXPECT_TRUE(cleaning->B_End() && !cleaning->isCleaning && !cleaning->GetStartCleaning());
@@ -133,6 +137,7 @@ TEST_F(CleaningTest, AThirdClearsItTheRestFadesAndANewRunStartsAfresh) {
     cleaning->Init();
     EXPECT_FALSE(cleaning->B_End() || cleaning->isCleaning || MaskCamera::Instance()->isCleared);
     EXPECT_EQ(dust_alpha(), 1);
+    EXPECT_EQ(bed_alpha(), 1);
     EXPECT_EQ(MaskCamera::CleaningPercent(Require<SpriteView>("Dust")->mask()->image()), 0);
     cleaning->isCleaning = true;
     MaskCamera::Instance()->progress_bar->set_value(0);

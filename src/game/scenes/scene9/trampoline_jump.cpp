@@ -144,11 +144,13 @@ Steps Scene10::JumpGame(Ref<PlayerController> jumper) {
 Ref<SceneObject> Scene10::MakeHolder(const Ref<PlayerController>& jumper) {
   const Ref<SceneObject> holder = SceneObject::Create(fmt::format("{}_holder", jumper->name()));
   holder->set_position(jumper->object().position());
-  // Half sunk, the box keeps the swimmer's neck at the surface.
+  // Half sunk, the box keeps the swimmer's neck at the surface. It only floats: as a trigger it takes no touch, so a
+  // tap on the jumper's neck still reaches the jumper's own, larger box.
   const Ref<BoxCollider> box = holder->Add<BoxCollider>();
   const float neck = NeckHeight(jumper->playerType) * jumper->object().scale().y;
   box->set_size(Vec2(1, 1));
   box->set_offset(Vec2(0, neck));
+  box->set_trigger(true);
   holder->Add<Body>();
   jumper->object().set_parent(holder);
   return holder;

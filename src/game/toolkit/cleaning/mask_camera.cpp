@@ -34,9 +34,8 @@ void MaskCamera::OnCreated() {
 }
 
 void MaskCamera::Init() {
-  const Ref<SpriteView> view = dust->Get<SpriteView>();
-  screen_rect = view->WorldBounds();
-  view->set_alpha(1);
+  screen_rect = dust->Get<SpriteView>()->WorldBounds();
+  SetDustAlpha(1);
   Release();
   newHolePosition.reset();
   lastHolePosition.reset();
@@ -52,13 +51,17 @@ void MaskCamera::Process() {
     cur_time += Time::delta();
     image_shown = cur_time >= showing_time;
     image_showing = !image_shown;
-    dust->Get<SpriteView>()->set_alpha(image_shown ? 0 : Lerp(kFadeFromAlpha, 0, cur_time / showing_time));
+    SetDustAlpha(image_shown ? 0 : Lerp(kFadeFromAlpha, 0, cur_time / showing_time));
   } else if (!image_shown && Input::PointerHeld()) {
     const Vec2 touch = InputManager::Instance()->GetTouchPosition();
     if (screen_rect.Contains(touch))
       newHolePosition = (touch - screen_rect.min()) * Vec2(Width, Height) / screen_rect.size();
   }
   if (!Input::PointerHeld() || Input::PointerWentDown() || !newHolePosition) lastHolePosition.reset();
+}
+
+void MaskCamera::SetDustAlpha(float alpha) {
+  for (const Ref<SpriteView>& view : dust->GetAllBelow<SpriteView>(Among::All)) view->set_alpha(alpha);
 }
 
 void MaskCamera::ShowImage() {

@@ -5,7 +5,7 @@
 #include "game/toolkit/cleaning/input_base.h"
 
 // The eraser: stamps a brush on the dust's mask under the finger, measures how much is gone, and fades out the rest.
-// It adds the mask to its own object and gives it to the dust by itself.
+// It adds the mask to its own object and gives it to the dust by itself. Sprites below the dust fade with it.
 class MaskCamera : public InputBase {
  public:
   static void Describe(Schema<MaskCamera>& schema);
@@ -48,6 +48,10 @@ class MaskCamera : public InputBase {
   float scale = 5;
   int Width = 150, Height = 60;
   float showing_time = 1;
+
+  // The dust and what lies below it in the scene (what the rubbing lays bare) come and go together; only the dust is
+  // masked.
+  void SetDustAlpha(float alpha);
 
   Ref<RenderTarget> mask_;
   Image brush_;
