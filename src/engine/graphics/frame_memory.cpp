@@ -21,6 +21,7 @@ constexpr float kCell = 48;
 
 const FrameMemory::Plan& FrameMemory::Next(const Frame& frame, Vec2 output) {
   plan_.changed.clear();
+  plan_.unchanged_below = 0;
   plan_.whole = !any_shown_ || output != output_ || frame.size != shown_.size || frame.background != shown_.background;
   if (!plan_.whole) {
     cells_ = glm::ivec2(glm::ceil(frame.size / kCell));
@@ -51,20 +52,28 @@ void FrameMemory::Compare(const Frame& shown, const Frame& frame) {
     for (int vertex = 0; vertex < batch.count; vertex += 3)
       MarkTriangle(in, static_cast<size_t>(batch.first + vertex), batch.clip);
   };
+  // Whether any of the batch's triangles differ.
   const auto pair = [&](const Frame::Batch& old_batch, const Frame::Batch& new_batch) {
     if (touched_.contains(new_batch.texture)) {
       mark_all(shown, old_batch);
-      return mark_all(frame, new_batch);
+      mark_all(frame, new_batch);
+      return true;
     }
+    bool differs = false;
     for (int vertex = 0; vertex < new_batch.count; vertex += 3) {
       const auto in_old = static_cast<size_t>(old_batch.first + vertex),
                  in_new = static_cast<size_t>(new_batch.first + vertex);
       if (SameTriangle(shown, in_old, frame, in_new)) continue;
       MarkTriangle(shown, in_old, old_batch.clip);
       MarkTriangle(frame, in_new, new_batch.clip);
+      differs = true;
     }
+    return differs;
   };
-  for (size_t i = 0; i < front; ++i) pair(before[i], now[i]);
+  plan_.unchanged_below = front;
+  for (size_t i = 0; i < front; ++i) {
+    if (pair(before[i], now[i])) plan_.unchanged_below = std::min(plan_.unchanged_below, i);
+  }
   for (size_t i = 1; i <= back; ++i) pair(before[before.size() - i], now[now.size() - i]);
   for (size_t i = front; i < before.size() - back; ++i) mark_all(shown, before[i]);
   for (size_t i = front; i < now.size() - back; ++i) mark_all(frame, now[i]);

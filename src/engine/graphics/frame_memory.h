@@ -17,6 +17,8 @@ class FrameMemory {
     bool whole = true;
     // Otherwise only these, in the frame's pixels; none when the picture is the same as the one shown.
     std::vector<Rect> changed;
+    // How many of the frame's first batches are just as they were in the frame shown, with their textures unchanged.
+    size_t unchanged_below = 0;
   };
 
   // Also remembers the frame as the one shown.

@@ -49,6 +49,10 @@ void KeepFreedMemory() {
 // the whole screen.
 constexpr float kMostChangedShare = 0.5f;
 
+// Frames for which the first batches must have stayed as they were before they are drawn once into the under-layer:
+// a batch that changes now and then would otherwise have it drawn again each time.
+constexpr int kSteadyFrames = 10;
+
 // Draws with SDL's OpenGL renderer.
 class SdlPicture : public Picture {
  public:
@@ -78,6 +82,7 @@ class SdlPicture : public Picture {
     const FrameMemory::Plan* plan = reusing() ? &memory_.Next(frame, output) : nullptr;
     if (!plan) memory_.Forget();
     if (plan && !plan->whole && plan->changed.empty()) return;
+    KeepUnder(frame, output, plan);
     // Where much has changed, the frame goes straight to the window: drawing it into the kept picture first, and then
     // that onto the window, would cost more. A kept picture that is out of date must first be drawn whole, so it is
     // taken up again only once less has changed, and a share that wavers about the limit does not have that each time.
@@ -85,7 +90,7 @@ class SdlPicture : public Picture {
     if (!plan || plan->whole || ChangedShare(*plan, frame) > most) {
       kept_current_ = false;
       SDL_SetRenderTarget(renderer, Screen(output));
-      Draw(frame, output, nullptr);
+      Draw(frame, output, nullptr, under_count_);
       return Present();
     }
 
@@ -98,7 +103,7 @@ class SdlPicture : public Picture {
     }
     SDL_SetRenderTarget(renderer, kept_.get());
     if (!std::exchange(kept_current_, true)) {
-      Draw(frame, output, nullptr);
+      Draw(frame, output, nullptr, under_count_);
     } else {
       const Affine to_output = ToOutput(frame, output);
       const SDL_Rect frame_pixels = Pixels(to_output, Rect::Between({}, frame.size));
@@ -111,7 +116,7 @@ class SdlPicture : public Picture {
         SDL_Rect inside;
         if (SDL_IntersectRect(&pixels, &frame_pixels, &inside)) areas_.push_back(inside);
       }
-      Draw(frame, output, &areas_);
+      Draw(frame, output, &areas_, under_count_);
     }
     SDL_SetRenderTarget(renderer, Screen(output));
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -178,6 +183,29 @@ class SdlPicture : public Picture {
     return Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer, "an OpenGL renderer");
   }
 
+  // The batches at the bottom of the frame that have not changed for some frames are drawn once into a picture of the
+  // output's size, the under-layer, which each frame then starts from in place of drawing them; any change among them,
+  // a frame drawn whole or a new output size lets it go.
+  void KeepUnder(const Frame& frame, Vec2 output, const FrameMemory::Plan* plan) {
+    const size_t unchanged = plan ? plan->unchanged_below : 0;
+    if (unchanged < under_count_ || output != under_size_) under_count_ = 0;
+    if (unchanged <= under_count_) {
+      steady_frames_ = 0;
+      return;
+    }
+    steady_below_ = steady_frames_++ == 0 ? unchanged : std::min(steady_below_, unchanged);
+    if (steady_frames_ < kSteadyFrames) return;
+    steady_frames_ = 0;
+    if (!under_ || under_size_ != output) {
+      under_ = MakeTexture(static_cast<int>(output.x), static_cast<int>(output.y), SDL_TEXTUREACCESS_TARGET);
+      SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
+      under_size_ = output;
+    }
+    SDL_SetRenderTarget(renderer_.get(), under_.get());
+    Draw(frame, output, nullptr, 0, steady_below_);
+    under_count_ = steady_below_;
+  }
+
   static float ChangedShare(const FrameMemory::Plan& plan, const Frame& frame) {
     float changed = 0;
     for (const Rect& area : plan.changed) changed += area.width * area.height;
@@ -198,8 +226,11 @@ class SdlPicture : public Picture {
   }
 
   // The whole frame with the bars around it, or only what lies in some areas of the output: each of their pixels is
-  // then drawn just as it would be in the whole.
-  void Draw(const Frame& frame, Vec2 output, const std::vector<SDL_Rect>* areas) {
+  // then drawn just as it would be in the whole. Batches below `from` are taken from the under-layer, and those from
+  // `to` on are left out.
+  void Draw(const Frame& frame, Vec2 output, const std::vector<SDL_Rect>* areas, size_t from = 0,
+            size_t to = SIZE_MAX) {
+    to = std::min(to, frame.batches.size());
     const Affine to_output = ToOutput(frame, output);
     const SDL_Rect whole = Pixels(to_output, Rect::Between({}, frame.size));
     vertices_.clear();
@@ -207,7 +238,7 @@ class SdlPicture : public Picture {
       const Vec2 point = to_output(at);
       vertices_.push_back({{point.x, point.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
     }
-    if (!areas) return DrawArea(frame, output, whole, nullptr);
+    if (!areas) return DrawArea(frame, output, whole, nullptr, from, to);
 
     // Each area draws only the batches that reach it.
     boxes_.clear();
@@ -221,23 +252,29 @@ class SdlPicture : public Picture {
       const glm::ivec2 from = glm::floor(low) - 1.f, to = glm::ceil(high) + 1.f;
       boxes_.push_back(SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y});
     }
-    for (const SDL_Rect& area : *areas) DrawArea(frame, output, whole, &area);
+    for (const SDL_Rect& area : *areas) DrawArea(frame, output, whole, &area, from, to);
   }
 
-  void DrawArea(const Frame& frame, Vec2 output, const SDL_Rect& whole, const SDL_Rect* area) {
+  void DrawArea(const Frame& frame, Vec2 output, const SDL_Rect& whole, const SDL_Rect* area, size_t from, size_t to) {
     SDL_Renderer* renderer = renderer_.get();
     const Affine to_output = ToOutput(frame, output);
     SDL_RenderSetClipRect(renderer, area);
     const bool barred = whole.w != static_cast<int>(output.x) || whole.h != static_cast<int>(output.y);
-    if (barred && !area) {
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderClear(renderer);
+    if (from > 0) {
+      // The under-layer holds the bars, the background and those batches, each pixel as they were drawn.
+      SDL_RenderCopy(renderer, under_.get(), area, area);
+    } else {
+      if (barred && !area) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+      }
+      SDL_SetRenderDrawColor(renderer, Byte(frame.background.r), Byte(frame.background.g), Byte(frame.background.b),
+                             255);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      barred || area ? SDL_RenderFillRect(renderer, &whole) : SDL_RenderClear(renderer);
     }
-    SDL_SetRenderDrawColor(renderer, Byte(frame.background.r), Byte(frame.background.g), Byte(frame.background.b), 255);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    barred || area ? SDL_RenderFillRect(renderer, &whole) : SDL_RenderClear(renderer);
 
-    for (size_t i = 0; i < frame.batches.size(); ++i) {
+    for (size_t i = from; i < to; ++i) {
       const Frame::Batch& batch = frame.batches[i];
       SDL_Rect clip = Pixels(to_output, batch.clip);
       if (area && (!SDL_HasIntersection(&boxes_[i], area) || !SDL_IntersectRect(&clip, area, &clip))) continue;
@@ -263,6 +300,11 @@ class SdlPicture : public Picture {
   Vec2 kept_size_;
   std::vector<SDL_Rect> areas_, boxes_;
   bool kept_current_ = false;  // It holds the frame last shown.
+  Owned<SDL_Texture> under_{nullptr, SDL_DestroyTexture};
+  Vec2 under_size_;
+  size_t under_count_ = 0;  // The batches that it holds; none when it is not used.
+  int steady_frames_ = 0;
+  size_t steady_below_ = 0;  // The fewest first batches unchanged over those frames.
 };
 
 // A window that is on no display.

@@ -33,10 +33,13 @@ const Rect kWhole = Rect::Between({}, kScreen);
 TEST(FrameMemoryTest, DrawsAFrameOnlyWhereItDiffersFromTheOneShown) {
   FrameMemory memory;
   const Frame still = Quads().Add(kBackdrop, kWhole).Add(kSprite, {100, 100, 50, 50}).frame;
-  EXPECT_TRUE(memory.Next(still, kScreen).whole);
+  const FrameMemory::Plan& first = memory.Next(still, kScreen);
+  EXPECT_TRUE(first.whole);
+  EXPECT_EQ(first.unchanged_below, 0U) << "nothing was shown before";
   const FrameMemory::Plan& same = memory.Next(still, kScreen);
   EXPECT_FALSE(same.whole);
   EXPECT_THAT(same.changed, testing::IsEmpty()) << "the same picture is not drawn again";
+  EXPECT_EQ(same.unchanged_below, 2U);
 
   const Frame moved = Quads().Add(kBackdrop, kWhole).Add(kSprite, {600, 300, 50, 50}).frame;
   const FrameMemory::Plan& plan = memory.Next(moved, kScreen);
@@ -44,6 +47,7 @@ TEST(FrameMemoryTest, DrawsAFrameOnlyWhereItDiffersFromTheOneShown) {
   EXPECT_TRUE(Covers(plan.changed, {125, 125})) << "where it was";
   EXPECT_TRUE(Covers(plan.changed, {625, 325})) << "where it is";
   EXPECT_FALSE(Covers(plan.changed, {400, 240})) << "the backdrop between";
+  EXPECT_EQ(plan.unchanged_below, 1U) << "the backdrop, below the sprite that moved";
   for (const Rect& area : plan.changed) EXPECT_TRUE(kWhole.Intersection(area) == area);
 
   // A sprite that comes between the others leaves them paired.
@@ -53,6 +57,7 @@ TEST(FrameMemoryTest, DrawsAFrameOnlyWhereItDiffersFromTheOneShown) {
   ASSERT_FALSE(added.whole);
   EXPECT_TRUE(Covers(added.changed, {310, 60}));
   EXPECT_FALSE(Covers(added.changed, {625, 325}));
+  EXPECT_EQ(added.unchanged_below, 1U);
 }
 
 TEST(FrameMemoryTest, ATextureThatChangesIsDrawnAgainWhereverItIsUsed) {
@@ -66,6 +71,7 @@ TEST(FrameMemoryTest, ATextureThatChangesIsDrawnAgainWhereverItIsUsed) {
   EXPECT_TRUE(Covers(plan.changed, {125, 125}));
   EXPECT_TRUE(Covers(plan.changed, {525, 125}));
   EXPECT_FALSE(Covers(plan.changed, {400, 400}));
+  EXPECT_EQ(plan.unchanged_below, 1U) << "the first batch of that texture has changed";
 }
 
 TEST(FrameMemoryTest, DrawsWholeAfterAChangeOfScreenOrWhenItHasForgotten) {
