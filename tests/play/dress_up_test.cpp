@@ -238,6 +238,35 @@ TEST_F(DressingSpotTest, TheFamilyWalksIntoTheRoomInSingleFile) {
   EXPECT_THAT(too_close, testing::IsEmpty());
 }
 
+// Each of the four wishes comes with the cloud's puff and grows with it: the cloud never shows empty while it opens.
+TEST_F(DressingSpotTest, TheCloudNeverOpensEmpty) {
+  constexpr double kOpeningSeconds = 1;  // the child waits while the cloud opens
+  StartAt("Scene6");
+  WaitForScene("Scene7");
+  int empty = 0, opened = 0;
+  bool was_up = false;
+  double up_at = 0;
+  // The one thought of is drawn inside the puff.
+  const auto pictured = [this] {
+    const Member* who = InTheCloud(*this);
+    const Rect puff = ScreenBox("Puff");
+    return who && puff.Contains(ScreenBox("Cloud" + who->object).center());
+  };
+  PlayToMap("Scene6", [&] {
+    const bool up = Sees("cloud1_ctrlr_");
+    if (up && !was_up) {
+      ++opened;
+      up_at = host().seconds_stepped();
+    }
+    was_up = up;
+    if (!up) return;
+    if (Require<SpriteView>("Puff")->color().a > 0 && !pictured()) ++empty;
+    if (host().seconds_stepped() - up_at > kOpeningSeconds) DressAsWished(*this);
+  });
+  EXPECT_EQ(opened, 4);
+  EXPECT_EQ(empty, 0) << "frames of a puff without its picture";
+}
+
 // A second dress that comes while the first still glides on sends the first home; the girl is never without a dress
 // or in two, and the one sent home can be taken again.
 TEST_F(DressingSpotTest, ADressReplacedWhileItGlidesGoesHome) {
