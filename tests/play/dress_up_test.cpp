@@ -155,7 +155,7 @@ TEST_P(DressUpTest, TheChildChangesItsMindAboutADressAndTheFamilyWearsTheClothes
 }
 
 // Whoever is dressed already keeps the clothes, and only the one at the spot takes a garment. On every screen those
-// who wait for their turn, and all four at the end, stand wholly in view.
+// who wait for their turn, and all four at the end, stand wholly in view, and so does the hat stand.
 TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   StartAt("Scene6", GetParam());
   RunSeconds(6);
@@ -192,7 +192,10 @@ TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   };
   PlayToMap("Scene6", [&] {
     if (const Member* who = InTheCloud(*this)) {
-      if (who == &kFamily[0] && shot.empty()) all_in_view("waiting");
+      if (who == &kFamily[0] && shot.empty()) {
+        all_in_view("waiting");
+        if (!WhollyInView("HatStand")) out_of_view.insert("the hat stand");
+      }
       once(AnyInView(*this, *who, true), "dresses-" + who->clothes);
       once(AnyInView(*this, *who, false), "hats-" + who->clothes);
       once(Wears(*this, *who, Wished(*this, *who, true)) && Wears(*this, *who, Wished(*this, *who, false)),
