@@ -363,6 +363,29 @@ TEST_P(DressUpTest, ThePanelHintStaysOnTheWishedDressAsTheRailDrifts) {
   EXPECT_GE(measured, kPresses / 2);
 }
 
+// Each panel, once up, leaves both buttons clear on every screen.
+TEST_P(DressUpTest, AnOpenPanelLeavesBothButtonsClear) {
+  StartAt("Scene6", GetParam());
+  WaitForScene("Scene7");
+  WaitFor("the girl's wish", [this] { return InTheCloud(*this) && !Wished(*this, kFamily[0], true).empty(); });
+  const auto box_of = [](std::string_view name) {
+    const std::vector<app::Target> targets = app::TargetsInView();
+    const auto found = std::ranges::find(targets, name, [](const app::Target& each) { return each.object->name(); });
+    return found == targets.end() ? Rect{} : found->box;
+  };
+  for (const auto& [button, panel] : {std::pair{"ButtonHats", "HatsPanel"}, std::pair{"ButtonDress", "DressPanel"}}) {
+    TapWhenReady(button);
+    RunSeconds(1.2f);
+    const Rect open = ScreenBox(panel);
+    ASSERT_FALSE(open.empty()) << panel;
+    for (const char* each : {"ButtonHats", "ButtonDress"}) {
+      const Rect clear = box_of(each);
+      ASSERT_FALSE(clear.empty()) << each;
+      EXPECT_FALSE(open.Overlaps(clear)) << panel << " reaches " << each << ": " << open.max().y << " " << clear.y;
+    }
+  }
+}
+
 TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }
 
 }  // namespace
