@@ -12,6 +12,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/web_request.h"
 #include "engine/graphics/gui.h"
+#include "engine/graphics/sorting_layer.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
@@ -41,7 +42,23 @@ App::~App() {
 }
 
 bool App::Start(std::string_view first_scene) {
-  for (const auto entry : catalog().before_first_scene) Guarded({}, entry);
+  if (!Stage::ExpectListed(first_scene)) return false;
+  // A broken file that the start needs is told in one line, as a broken first scene is, and the game does not start.
+  try {
+    SortingLayer::ReadList();
+    for (const auto entry : catalog().before_first_scene) {
+      try {
+        entry();
+      } catch (const ContentError&) {
+        throw;
+      } catch (const std::exception& error) {
+        Log::Exception(error);
+      }
+    }
+  } catch (const ContentError& error) {
+    Log::Write(LogLevel::Error, error.what());
+    return false;
+  }
   if (!Stage::LoadNow(first_scene)) return false;
   for (const auto entry : catalog().after_first_scene) Guarded({}, entry);
   return true;

@@ -162,6 +162,35 @@ TEST(ProgramsTest, WithoutADisplayTheGameSaysSoInOneLine) {
   EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
 }
 
+TEST(ProgramsTest, ABrokenFileThatTheStartNeedsIsToldInOneLineAndTheGameDoesNotStart) {
+  const std::string shipped =
+      std::get<app::Options>(ReadOptions(app::Program::Drive, {}).result).host.content_folders[0];
+  struct Case {
+    std::string file, text, error;
+  };
+  const Case cases[] = {
+      {"sorting-layers.yaml", "- Back\n- [Front\n", "error: sorting-layers.yaml:3: "},
+      {"resources/FingerTutorial/finger.anim.yaml", "clips:\n  Idle: [x\n",
+       "error: resources/FingerTutorial/finger.anim.yaml:3: "},
+      {"", "", R"(error: There is no scene "InitScene" in scenes/list.yaml)"},
+  };
+  for (const Case& each : cases) {
+    const TempFolder data, content;
+    std::vector<std::string> arguments = {"brulo-drive", "--data-dir", data.path(), "--content"};
+    if (each.file.empty()) {
+      arguments.push_back("/etc");
+    } else {
+      content.Write(each.file, each.text);
+      arguments.insert(arguments.end(), {shipped, "--content", content.path()});
+    }
+    Program drive(arguments);
+    EXPECT_EQ(drive.Finish(), EXIT_FAILURE) << each.error;
+    const std::string errors = drive.errors();
+    EXPECT_THAT(errors, StartsWith(each.error));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  }
+}
+
 TEST(ProgramsTest, TheDriveAnswersEachLineAndEndsCleanlyWithItsPreferencesOnAStopSignalOrTheEndOfInput) {
   for (const int stop : {SIGTERM, SIGINT, 0}) {
     const TempFolder data;

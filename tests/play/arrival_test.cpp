@@ -41,6 +41,16 @@ class ArrivalStoryTest : public Player {
   Vec2 Stop() const { return RequireObject("WayPointTaxi1")->xy(); }
 };
 
+// The back key a moment before the cut-scene moves on takes the child home, and the cut-scene stands aside.
+TEST_F(ArrivalStoryTest, TheBackKeyJustBeforeTheHotelTakesTheChildHome) {
+  StartAt("Scene1");
+  RunFrames();
+  RunSeconds(11.8f - Time::now());
+  PressKey(Key::Escape);
+  WaitForScene("MainMenu");
+  EXPECT_THAT(logged(), testing::Not(testing::Contains(testing::HasSubstr("There is still a transition"))));
+}
+
 TEST_F(ArrivalStoryTest, ThePlaneLandsTheTaxiLeavesAndTheCameraRidesAlongToTheHotel) {
   StartAt("Scene1");
   RunFrames();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/device/screen.h"
@@ -126,10 +127,13 @@ TEST_P(ContestTest, SwipesAgainstTheArrowStillMakeTricks) {
   }
 }
 
-TEST_P(ContestTest, WithNoSwipesTheGirlWinsOnTheTopStep) {
+TEST_P(ContestTest, WithNoSwipesTheGirlWinsUnlessTheJumpersOwnTricksScore) {
   StartAt("Scene9", GetParam());
   const auto [podium, top] = PlayTheContest(*this, Swipes::None);
-  // In the younger child's control the jumper does a trick by itself, which may miss the arrow.
+  ASSERT_EQ(podium.size(), 4u);
+  std::vector<int> points;
+  for (const std::string& text : podium) points.push_back(std::stoi(text));
+  EXPECT_TRUE(std::ranges::is_sorted(points, std::greater<>())) << testing::PrintToString(podium);
   if (control() == Control::Drags) {
     EXPECT_EQ(TimesHeard("wrong"), 0);
     // Everyone has 0: the girl, whom the tie leaves the winner, is named and stands on the top step.
@@ -137,6 +141,17 @@ TEST_P(ContestTest, WithNoSwipesTheGirlWinsOnTheTopStep) {
     EXPECT_EQ(top, "Zuna");
     EXPECT_THAT(lines(), testing::Contains("zb-77"));
     EXPECT_THAT(lines(), testing::Not(testing::Contains(testing::AnyOf("zb-74", "zb-75", "zb-76"))));
+  } else {
+    // In the younger child's control each jumper does one trick by itself, which scores only when the arrow points
+    // right; whoever stands alone on the top step is named.
+    EXPECT_EQ(TimesHeard("wrong") + TimesHeard("Zvyk zaleta"), 4);
+    EXPECT_EQ(std::ranges::count_if(points, [](int each) { return each > 0; }), TimesHeard("Zvyk zaleta"));
+    const std::map<std::string, std::string> named{
+        {"Zuna", "zb-77"}, {"Marvik", "zb-76"}, {"Brulo_mama", "zb-75"}, {"Brulo_papa", "zb-74"}};
+    if (points[0] > points[1]) {
+      ASSERT_TRUE(named.contains(top)) << "nobody on the top step";
+      EXPECT_THAT(lines(), testing::Contains(named.at(top)));
+    }
   }
 }
 

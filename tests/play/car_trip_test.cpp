@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/mixer.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/minigames/cartrip/dashboard.h"
@@ -109,8 +111,20 @@ TEST_P(CarTripTest, IsDrivenByTouchFromTheTitleToTheArrival) {
   WaitForScene("Scene1_game_car");
   // The family's car, the mission cars and the dashboard, as they come and go.
   int frames = 0;
+  std::set<std::string> shot;
+  const auto once = [&](bool now, const std::string& moment) {
+    if (now && shot.insert(moment).second) Shot(fmt::format("car-trip-{}-{}", moment, GetParam().width));
+  };
   WaitFor("the end of the drive", [&] {
     if (++frames % kFramesBetweenLooks == 0) ExpectTargetsAtLeast(kLeastTarget, "the drive");
+    if (Driving(*this)) {
+      const c_Second& road = Road();
+      once(frames > 120, "drive");
+      once(road.miss1 || road.miss2 || road.miss4, "mission");
+      once(road.miss3 && !Dashboard().roofOpen, "rain");
+      once(road.miss3 && Dashboard().roofOpen, "roof-raised");
+      once(road.missCoins && road.pos_coints != Lane::notUse, "coins");
+    }
     DriveWell(*this);
     return c_MainScr::instance()->time >= 40;
   });
@@ -127,7 +141,13 @@ TEST_P(CarTripTest, IsDrivenByTouchFromTheTitleToTheArrival) {
 
 TEST_P(CarTripTest, SurvivesTheTapper) {
   StartAt("CarTripTitle", GetParam());
-  RandomTapper(*this, GetParam().seed, {"quit"}).Play(60);
+  ASSERT_FALSE(HasPassed("Scene1"));
+  RandomTapper(*this, GetParam().seed, {"quit", "ButtonExit"}).Play(60);
+  // A trip that loses every star ends early, so the tapper may see it through to the arrival and the map.
+  if (scene() == "MainMenu") {
+    EXPECT_TRUE(HasPassed("Scene1"));
+    return;
+  }
   PlayCarTrip(*this);
   EXPECT_EQ(scene(), "Scene1_End");
 }

@@ -2,6 +2,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "game/minigames/cartrip/scoring.h"
 #include "game/minigames/cartrip/title_screen.h"
+#include "game/shell/player_controller.h"
 #include "play/levels.h"
 
 namespace {
@@ -31,6 +32,43 @@ TEST_F(CarTripTitleTest, AFlagChangesTheNarratorAndOnlyFlagsAnswerWhileTheyShow)
   Tap("Play");
   RunFrames(2);
   EXPECT_NE(title().aud_first->clip()->file().find("French"), std::string::npos);
+}
+
+// They walk round the far side of the car, which hides their legs, but nothing of it that is drawn over them reaches
+// the middle of a face; and they get in.
+TEST_F(CarTripTitleTest, NoFaceIsHiddenOnTheWayToTheCar) {
+  StartAt("CarTripTitle");
+  RunSeconds(1);
+  Tap("Play");
+  const std::vector<Ref<SceneObject>> walkers{RequireObject("Zuna"), RequireObject("Brulo_mama"),
+                                              RequireObject("Marvik")};
+  int frames = 0;
+  while (std::ranges::any_of(walkers, [](const Ref<SceneObject>& walker) { return walker->active_in_scene(); })) {
+    ASSERT_LT(++frames, 600) << "the walk does not end";
+    for (const Ref<SceneObject>& walker : walkers) {
+      if (!walker->active_in_scene()) continue;
+      const Ref<SpriteView> eyes = walker->FindBelow("Eyes")->Get<SpriteView>();
+      const Vec2 face = eyes->WorldBounds().center();
+      for (const Ref<SpriteView>& part : RequireObject("TitleCar")->GetAllBelow<SpriteView>()) {
+        if (part->object().GetAbove<PlayerController>()) continue;  // those in it
+        EXPECT_FALSE(eyes->IsBehind(*part) && part->WorldBounds().Contains(face))
+            << part->object().name() << " hides the face of " << walker->name() << " at " << Time::now() << " s";
+      }
+    }
+    RunFrames();
+  }
+  EXPECT_TRUE(Sees("FamilyInCar"));
+}
+
+// A quick second tap on the way out finds the book on its way, and asks for no second change of scene.
+TEST_F(CarTripTitleTest, AQuickDoubleTapOnTheWayOutLeadsBackToTheBookOnce) {
+  StartAt("CarTripTitle");
+  RunSeconds(1);
+  Tap("quit");
+  RunFrames(4);
+  Tap(Where("quit"));
+  WaitForScene("MainMenu");
+  EXPECT_THAT(logged(), testing::Not(testing::Contains(testing::HasSubstr("There is still a transition"))));
 }
 
 TEST_F(CarTripTitleTest, TheSoundButtonShowsWhatIsHeardWhenTheScreenOpens) {

@@ -158,12 +158,27 @@ TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   StartAt("Scene6", GetParam());
   RunSeconds(6);
   Shot(fmt::format("dress-up-room-{}", GetParam().width));
+  // The one at the dressing spot, where the garments go, is a drop target that touches nobody else's.
+  const auto expect_the_spot_apart = [&](std::string_view moment) {
+    const Member* who = InTheCloud(*this);
+    if (!who) return;
+    const std::vector<app::Target> targets = app::TargetsInView();
+    const auto box_of = [&](const std::string& name) {
+      const auto found = std::ranges::find(targets, name, [](const app::Target& each) { return each.object->name(); });
+      return found == targets.end() ? Rect{} : found->box;
+    };
+    const Rect spot = box_of(who->object);
+    for (const Member& other : kFamily) {
+      if (&other != who) EXPECT_FALSE(spot.Overlaps(box_of(other.object))) << moment << ": " << other.object;
+    }
+  };
   // One picture of each moment, when it first comes.
   std::set<std::string> shot;
   const auto once = [&](bool now, const std::string& moment) {
     if (now && shot.insert(moment).second) {
       Shot(fmt::format("dress-up-{}-{}", moment, GetParam().width));
       ExpectTargetsAtLeast(kLeastTarget, moment);
+      expect_the_spot_apart(moment);
     }
   };
   int worn_at_the_end = -1;
@@ -346,6 +361,29 @@ TEST_P(DressUpTest, ThePanelHintStaysOnTheWishedDressAsTheRailDrifts) {
     EXPECT_LT(presses[i].off, presses[i].width / 8) << "pass " << i + 1 << " is " << presses[i].off << " px off";
   }
   EXPECT_GE(measured, kPresses / 2);
+}
+
+// Each panel, once up, leaves both buttons clear on every screen.
+TEST_P(DressUpTest, AnOpenPanelLeavesBothButtonsClear) {
+  StartAt("Scene6", GetParam());
+  WaitForScene("Scene7");
+  WaitFor("the girl's wish", [this] { return InTheCloud(*this) && !Wished(*this, kFamily[0], true).empty(); });
+  const auto box_of = [](std::string_view name) {
+    const std::vector<app::Target> targets = app::TargetsInView();
+    const auto found = std::ranges::find(targets, name, [](const app::Target& each) { return each.object->name(); });
+    return found == targets.end() ? Rect{} : found->box;
+  };
+  for (const auto& [button, panel] : {std::pair{"ButtonHats", "HatsPanel"}, std::pair{"ButtonDress", "DressPanel"}}) {
+    TapWhenReady(button);
+    RunSeconds(1.2f);
+    const Rect open = ScreenBox(panel);
+    ASSERT_FALSE(open.empty()) << panel;
+    for (const char* each : {"ButtonHats", "ButtonDress"}) {
+      const Rect clear = box_of(each);
+      ASSERT_FALSE(clear.empty()) << each;
+      EXPECT_FALSE(open.Overlaps(clear)) << panel << " reaches " << each << ": " << open.max().y << " " << clear.y;
+    }
+  }
 }
 
 TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }

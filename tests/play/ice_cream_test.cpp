@@ -115,9 +115,16 @@ class IceCreamTest : public PlayerInEachWay {
     EXPECT_TRUE(cone->FindBelow(tapped[3])) << "the decoration sits on the cone";
     EXPECT_FALSE(cone->Get<BoxCollider>()->enabled()) << "a held ice cream is not served again";
     const Ref<Entity> held = cone->Get<Entity>();
-    EXPECT_TRUE(std::ranges::any_of(FindComponents<EntityPlayer>(), [&](const Ref<EntityPlayer>& clothes) {
-      return clothes->paramHand.currentEntityPart == held;
-    })) << "the customer holds it in the hand slot of the clothes";
+    const std::vector<Ref<EntityPlayer>> wearers = FindComponents<EntityPlayer>();
+    const auto holder = std::ranges::find_if(
+        wearers, [&](const Ref<EntityPlayer>& clothes) { return clothes->paramHand.currentEntityPart == held; });
+    ASSERT_TRUE(holder != wearers.end()) << "the customer holds it in the hand slot of the clothes";
+    // The paw is drawn over the cone that it holds.
+    const Ref<SpriteView> paw = (*holder)->paramHand.DefaultDress->Get<SpriteView>();
+    for (const Ref<SpriteView>& part : cone->GetAllBelow<SpriteView>()) {
+      EXPECT_EQ(part->layer(), paw->layer()) << part->object().path();
+      EXPECT_LT(part->order(), paw->order()) << part->object().path();
+    }
   }
 };
 INSTANTIATE_TEST_SUITE_P(, IceCreamTest, testing::ValuesIn(kWaysToPlay));

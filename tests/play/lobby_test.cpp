@@ -183,6 +183,24 @@ TEST_F(BookTest, AFinishedPageIsCheeredAfterThePraiseAndBeforeTheBoy) {
 
 namespace {
 
+// The loose pieces of each page lie apart on its right side, where a finger can take each one alone.
+TEST_F(BookTest, TheLoosePiecesLieApart) {
+  StartAt("Scene4");
+  for (int page = 1; page <= kPages; ++page) {
+    WaitFor("the page's pieces", [&] {
+      if (IsTarget(Piece(page, 1))) return true;
+      PlaceAPiece(*this);
+      return false;
+    });
+    for (int one = 1; one <= kPieces; ++one) {
+      for (int other = one + 1; other <= kPieces; ++other) {
+        EXPECT_FALSE(ScreenBox(Piece(page, one)).Overlaps(ScreenBox(Piece(page, other))))
+            << Piece(page, one) << " and " << Piece(page, other);
+      }
+    }
+  }
+}
+
 // A piece placed while the girl still says what to do cuts her short, and is praised once; she does not begin again.
 TEST_F(BookTest, APiecePlacedDuringTheReminderIsPraisedOnce) {
   StartAt("Scene4", {.control = Control::Taps});

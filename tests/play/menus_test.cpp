@@ -134,6 +134,23 @@ TEST_F(Menus, TheSettingsOpenBehindTheGearAndSwitchTheMusic) {
   WaitForTarget("Younger");
 }
 
+// The back key closes the open settings card first; only the next press asks whether to quit.
+TEST_F(Menus, EscapeClosesTheSettingsCardBeforeAskingToQuit) {
+  StartGame("ButtonMenu");
+  TapWhenReady("ButtonSettings");
+  WaitForTarget("MusicSwitch");
+  RunSeconds(0.5f);
+  PressKey(Key::Escape);
+  RunSeconds(1);
+  EXPECT_FALSE(Sees("Message")) << "the quit question came over the card";
+  EXPECT_FALSE(IsTarget("MusicSwitch"));
+  WaitForTarget("Younger");
+
+  PressKey(Key::Escape);
+  WaitForTarget("No");
+  EXPECT_EQ(TextOf("Message"), "Do you want to quit ?");
+}
+
 TEST_F(Menus, AToddlersTapsOnTheAgeChoiceLeaveTheGamePlayable) {
   AddMissingScenes();
   StartGame("ButtonMenu");
@@ -156,6 +173,16 @@ TEST_F(Menus, AWaitingChildIsShownTheNextLevelAndThenTakenThere) {
   EXPECT_EQ(scene(), "MainMenu");
   WaitForScene("Scene2", 15);
   EXPECT_GT(host().seconds_stepped() - opened, MenuSceneController::kAutoStartSeconds);
+}
+
+// The automatic start stands aside for a level that the child has just tapped, rather than ask for a second change.
+TEST_F(Menus, ALevelTappedJustBeforeTheAutomaticStartOpensWithoutAnError) {
+  OpenMapBefore("Scene1");
+  WaitFor("the hint hand", [this] { return SeesHint(); }, 8);
+  RunSeconds(MenuSceneController::kAutoStartSeconds - MenuSceneController::kFingerSeconds - 0.2f);
+  Tap("Scene_1");
+  WaitForScene("Scene1");
+  EXPECT_THAT(logged(), testing::Not(testing::Contains(testing::HasSubstr("There is still a transition"))));
 }
 
 TEST_F(Menus, APauseHoldsTheIdleHelpUntilPlayGoesOn) {

@@ -122,6 +122,15 @@ TEST_F(TaxiFareViewsTest, EverythingToPayWithIsInViewOnEveryScreen) {
   }
 }
 
+// The family's photo in front of the hotel has nothing of the screen in it.
+TEST_F(TaxiFareViewsTest, ThePhotoLeavesTheButtonsOut) {
+  StartAt("Scene2_End");
+  EXPECT_TRUE(IsTarget("ButtonMenu"));
+  WaitFor("the photo", [this] { return Sees("Foto"); });
+  EXPECT_FALSE(Sees("ButtonMenu"));
+  EXPECT_FALSE(IsTarget("ButtonMenu"));
+}
+
 TEST_P(TaxiFareTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene2", PlayTaxiFare, GetParam()); }
 
 }  // namespace

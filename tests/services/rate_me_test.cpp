@@ -1,4 +1,5 @@
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "services/ads/ads_manager.h"
 #include "services/rate_me/rate_me_module.h"
@@ -57,6 +58,22 @@ TEST_F(RateMeTest, AGoodRatingOpensTheStoreAndGoesOnToTheMapWithoutAnAd) {
   ASSERT_TRUE(RunUntilScene("Scene7"));
   RunSeconds(70);
   EXPECT_FALSE(LeaveScene7());
+}
+
+// The button that sends the rating lies wholly on the card, not half over whoever stands below it.
+TEST_F(RateMeTest, TheSendButtonLiesOnTheCard) {
+  Start();
+  ASSERT_TRUE(LeaveScene7());
+  RunSeconds(1);
+  const Ref<UiRect> card = Require<UiRect>("Card"), rate = Require<UiRect>("Rate");
+  ASSERT_EQ(rate->object().parent(), &card->object());
+  const Rect on = card->area();
+  const Rect button = rate->area();
+  const Vec2 at(rate->object().local_position());
+  EXPECT_GE(at.x + button.x, on.x);
+  EXPECT_GE(at.y + button.y, on.y);
+  EXPECT_LE(at.x + button.max().x, on.max().x);
+  EXPECT_LE(at.y + button.max().y, on.max().y);
 }
 
 TEST_F(RateMeTest, EachWayOutIsCountedAndASecondPoorRatingEndsTheOffers) {

@@ -1,13 +1,19 @@
 #!/usr/bin/python3
-"""Tests `bake-sound --check` on a small content folder. No synthesiser is needed."""
+"""Tests `bake-sound --check` on a small content folder, and how the baker finds Debian's non-free packages.
+No synthesiser is needed."""
 
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+sys.dont_write_bytecode = True
+
+from sound_baker.programs import with_extra_components  # noqa: E402
 LINES = "sound/lines/arrival.yaml"
 CLIP = "resources/Sounds/MultiLanguage/English/zb-1.opus"
 FILES = ["sound/voices.yaml", LINES] + [
@@ -48,7 +54,8 @@ class CheckTest(unittest.TestCase):
     def test_each_fault_fails_and_is_named(self):
         cases = [
             ("English/zb-1 is stale", edit(LINES, b'English: "', b'English: "Oh! ')),
-            ("Russian/zb-2 is stale", edit("sound/voices.yaml", b"msu_ru", b"other")),
+            ("Russian/zb-2 is stale", edit("sound/voices.yaml", b"name: elena", b"name: irina")),
+            ("'mother' has RHVoice's 'evgeniy-eng', whose licence", edit("sound/voices.yaml", b"name: clb", b"name: evgeniy-eng")),
             ("English/zb-1 is stale", write("sound/recordings/Sounds/MultiLanguage/English/zb-1.flac", "take one")),
             ("English/zb-1 is missing", lambda content: (content / CLIP).unlink()),
             ("stray.opus has no source", write("resources/Elsewhere/stray.opus", "")),
@@ -56,12 +63,38 @@ class CheckTest(unittest.TestCase):
             ("'zb-1' is given twice", write(LINES, "  zb-1: {English: a, Russian: b}\n")),
             ("is also made by", write(LINES, "  ZB-1: {English: a, Russian: b}\n")),
             ("no English voice 'ghost'", write(LINES, "  new: {voice: ghost, English: a, Russian: b}\n")),
+            ("the pieces ['zb-3'] are no lines", write(LINES, "pieces: [[zb-1], [zb-3]]\n")),
         ]
         for complaint, change in cases:
             with self.subTest(complaint):
                 done = check_after(change)
                 self.assertEqual(done.returncode, 1)
                 self.assertIn(complaint, done.stderr)
+
+
+class NonFreeSourcesTest(unittest.TestCase):
+    def test_the_machines_debian_sources_gain_the_components_that_they_lack(self):
+        deb822 = (
+            "Types: deb\n# a mirror\nURIs: http://mirror/debian\nSuites: bookworm bookworm-updates\nComponents: main\n"
+            "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n"
+            "Types: deb\nURIs: http://mirror/debian-security\nSuites: bookworm-security\nComponents: main non-free\n\n"
+            "Types: deb\nURIs: http://vendor/apt\nSuites: nodistro\nComponents: main\n\n"
+            "Enabled: no\nTypes: deb\nURIs: http://old/debian\nSuites: bookworm\nComponents: main\n"
+        )
+        one_line = (
+            "deb [arch=amd64 signed-by=/k.gpg] http://mirror/debian bookworm main\n"
+            "# deb http://commented/debian bookworm main\n"
+            "deb-src http://mirror/debian bookworm main\n"
+            "deb http://vendor/apt cloud-sdk-bookworm main\n"
+        )
+        stanzas, lines = with_extra_components([deb822, one_line], "bookworm")
+        self.assertEqual(
+            stanzas,
+            "Types: deb\nURIs: http://mirror/debian\nSuites: bookworm bookworm-updates\nComponents: main contrib non-free\n"
+            "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n"
+            "Types: deb\nURIs: http://mirror/debian-security\nSuites: bookworm-security\nComponents: main non-free contrib\n",
+        )
+        self.assertEqual(lines, "deb [arch=amd64 signed-by=/k.gpg] http://mirror/debian bookworm main contrib non-free\n")
 
 
 if __name__ == "__main__":

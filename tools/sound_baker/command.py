@@ -33,6 +33,7 @@ def bake_all(clips):
     if not clips:
         return []
     programs.install(programs.BAKING_PACKAGES)
+    programs.install_non_free(programs.NON_FREE_PACKAGES)
     from .oven import bake
 
     faults = []
@@ -61,9 +62,10 @@ def run(arguments):
         return faults + [f"{path} has no source: run tools/bake-sound" for path in orphans]
     if arguments.report:
         programs.install(programs.BAKING_PACKAGES + programs.LISTENING_PACKAGES)
+        programs.install_non_free(programs.NON_FREE_PACKAGES)
         from . import report
 
-        report.show(clips, PROCESSES)
+        report.show(clips, PROCESSES, arguments.content)
         return []
     for path in orphans:
         print(f"removed {path}")

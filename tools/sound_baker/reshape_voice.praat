@@ -3,7 +3,7 @@ form Reshape voice
     sentence Source
     sentence Target
     positive Formants 1
-    positive Pitch 200
+    real Pitch 200
     positive Melody 1
     positive Stretch 1
 endform

@@ -10,7 +10,11 @@ import yaml
 from . import BakeError
 
 # Raise a kind's number when a change to the baker should re-make every clip of that kind.
-REVISIONS = {"line": 1, "effect": 1, "music": 1}
+REVISIONS = {"line": 3, "effect": 1, "music": 1}
+
+# RHVoice's speakers under the LGPL 2.1 or later. The others that Debian packs with them may not be used
+# commercially or changed, so the game can have none of them.
+FREE_RHVOICE_SPEAKERS = {"alan", "bdl", "clb", "slt", "aleksandr", "anna", "elena", "irina"}
 
 LINE_PATH = "Sounds/MultiLanguage/{language}/{name}"
 COMMON_PATH = "Sounds/NonLanguage/{name}"
@@ -70,15 +74,29 @@ def find_voice(cast, name, language):
         raise BakeError(f"voices.yaml has no {language} voice '{name}'") from None
 
 
+def check_licences(cast):
+    for name, voices in cast["voices"].items():
+        for language, voice in voices.items():
+            if voice.get("engine") == "rhvoice" and voice.get("name") not in FREE_RHVOICE_SPEAKERS:
+                speaker = voice.get("name")
+                raise BakeError(f"the {language} voice '{name}' has RHVoice's '{speaker}', whose licence the game cannot keep")
+
+
 def read_lines(file, cast):
     document = load(file)
-    check_keys("the file", document, ["lines"], ["voice", "languages", "path"])
+    check_keys("the file", document, ["lines"], ["voice", "languages", "path", "pieces"])
     languages = document.get("languages", cast["languages"])
+    if strays := {name for pieces in document.get("pieces", []) for name in pieces} - set(document["lines"]):
+        raise BakeError(f"the pieces {sorted(strays)} are no lines of the file")
     for name, line in document["lines"].items():
         check_keys(name, line, languages, ["voice", "beat"])
         for language in languages:
             voice = find_voice(cast, line.get("voice", document.get("voice")), language)
             recipe = {"text": line[language], "language": language, "voice": voice, "beat": line.get("beat")}
+            # Each piece of a sentence is set at its place on the sentence's one pitch line.
+            for place, pieces in enumerate(document.get("pieces", [])):
+                if name in pieces:
+                    recipe["piece"] = [place, len(document["pieces"])]
             yield document.get("path", LINE_PATH).format(language=language, name=name), recipe
 
 
@@ -107,6 +125,7 @@ def read(content):
     """Every clip that the sources under `content` describe."""
     sound = content / "sound"
     cast = load(sound / "voices.yaml")
+    check_licences(cast)
     clips = {}
     for kind, pattern, reader in READERS:
         for file in sorted(sound.glob(pattern)):

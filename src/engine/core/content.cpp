@@ -16,7 +16,12 @@ namespace fs = std::filesystem;
 
 Slot<std::vector<fs::path>> mounts;  // The topmost first.
 
-bool StaysInside(std::string_view text) {
+}  // namespace
+
+ContentError::ContentError(std::string_view file, int line, std::string_view what)
+    : runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, what) : fmt::format("{}: {}", file, what)) {}
+
+bool Content::StaysInside(std::string_view text) {
   const fs::path path(text);
   if (path.is_absolute() || text.find('\0') != std::string_view::npos) return false;
   for (const fs::path& part : path) {
@@ -24,11 +29,6 @@ bool StaysInside(std::string_view text) {
   }
   return true;
 }
-
-}  // namespace
-
-ContentError::ContentError(std::string_view file, int line, std::string_view what)
-    : runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, what) : fmt::format("{}: {}", file, what)) {}
 
 void Content::Mount(std::string folder) { mounts->emplace(mounts->begin(), std::move(folder)); }
 

@@ -24,6 +24,8 @@ class Content {
   // A folder mounted later lies over the earlier ones.
   static void Mount(std::string folder);
 
+  // The path is relative and never climbs out of the folder it starts in.
+  static bool StaysInside(std::string_view path);
   // Where the file is on disk; nothing when it is missing or the path is not allowed.
   static std::optional<std::string> Locate(std::string_view path);
   static bool Exists(std::string_view path) { return Locate(path).has_value(); }

@@ -44,6 +44,8 @@ SortingLayer SortingLayer::Read(const Data& data, const Reading&) {
   return Named(data.text());
 }
 
+void SortingLayer::ReadList() { static_cast<void>(*layers); }
+
 const std::string& SortingLayer::name() const { return layers->names.at(layers->default_position + from_default_); }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class SortingLayer {
   // An unknown name is logged as an error, and gives "Default".
   static SortingLayer Named(std::string_view name);
   static SortingLayer Read(const Data& data, const Reading&);
+  // Reads the list now. Throws a ContentError when it is broken.
+  static void ReadList();
 
   const std::string& name() const;
   auto operator<=>(const SortingLayer&) const = default;

@@ -55,12 +55,16 @@ struct SceneList {
 Slot<State> state;
 Slot<SceneList> list;
 
-std::unique_ptr<Scene> ReadScene(std::string_view name) {
+// Null when the scene is not in the list, which is logged.
+const std::string* ListedFile(std::string_view name) {
   const std::string* file = list->Find(name);
-  if (!file) {
-    Log::Error("There is no scene \"{}\" in {}", name, kSceneList);
-    return nullptr;
-  }
+  if (!file) Log::Error("There is no scene \"{}\" in {}", name, kSceneList);
+  return file;
+}
+
+std::unique_ptr<Scene> ReadScene(std::string_view name) {
+  const std::string* file = ListedFile(name);
+  if (!file) return nullptr;
   try {
     auto scene = std::make_unique<Scene>(std::string(FileStem(*file)));
     ReadSceneFile(*file, *scene);
@@ -135,6 +139,7 @@ std::vector<std::string> Stage::scene_names() {
 }
 
 bool Stage::CanLoad(std::string_view name) { return list->Find(name) != nullptr; }
+bool Stage::ExpectListed(std::string_view name) { return ListedFile(name) != nullptr; }
 
 void Stage::AddToList(std::string file) { list->files.push_back(std::move(file)); }
 

@@ -29,6 +29,8 @@ class Stage {
   // The names in "scenes/list.yaml", by position. A scene is named after its file; case does not matter.
   static std::vector<std::string> scene_names();
   static bool CanLoad(std::string_view name);
+  // The same, and logs why not.
+  static bool ExpectListed(std::string_view name);
   // Adds a file of the content to the list.
   static void AddToList(std::string file);
 

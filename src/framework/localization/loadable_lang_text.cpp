@@ -30,8 +30,14 @@ Steps LoadableLangText::GetInstruction() {
 }
 
 bool LoadableLangText::LoadFromResources() {
-  const std::optional<std::string> text = Content::Read(std::string(Content::kResources) + FileName());
-  return text && Parse(*text, fmt::format("LoadableLangText: could not read resources {}\n", identifier()));
+  const std::string file = std::string(Content::kResources) + FileName();
+  const std::string complaint = "LoadableLangText: could not read " + file;
+  if (!Content::StaysInside(file)) {
+    Log::Error("{}: the path leads out of the content", complaint);
+    return false;
+  }
+  const std::optional<std::string> text = Content::Read(file);
+  return text && Parse(*text, complaint);
 }
 
 bool LoadableLangText::LoadFromCache(const std::string& cachedPath) {
@@ -61,7 +67,8 @@ Steps LoadableLangText::Download(std::string cachedPath) {
 
 bool LoadableLangText::Parse(std::string_view text, std::string_view complaint) {
   bool parsed = false;
-  Utils::Try(complaint, [&] { parsed = LocalizationText::TryParse(text, format_, result_); });
+  const bool well_formed = Utils::Try(complaint, [&] { parsed = LocalizationText::TryParse(text, format_, result_); });
+  if (well_formed && !parsed) Log::Error("{}: it holds no table of texts", complaint);
   return parsed;
 }
 

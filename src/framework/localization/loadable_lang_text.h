@@ -27,7 +27,7 @@ class LoadableLangText final : public LoadableObject {
   bool LoadFromResources();
   bool LoadFromCache(const std::string& cachedPath);
   Steps Download(std::string cachedPath);
-  // A malformed text is logged after `complaint`.
+  // A malformed text, or one of another shape than a table of texts, is logged after `complaint`.
   bool Parse(std::string_view text, std::string_view complaint);
   std::string FileName() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/ui/dialogue_panel.h"
 #include "framework/ui/key_listener.h"
 
 namespace Zuv {
@@ -31,7 +32,14 @@ void QuitMenu::OnEnabled() { KeyListener::AddKey(Key::Escape, {this, &QuitMenu::
 void QuitMenu::OnDisabled() { KeyListener::OnKeyPressed -= {this, &QuitMenu::ProcessKey}; }
 
 void QuitMenu::ProcessKey(Key key) {
-  if (key == Key::Escape) ShowQuitDialogue();
+  if (key != Key::Escape) return;
+  // An open settings card takes the back key first, as a tap beside it would.
+  for (const Ref<SettingsPanel>& card : FindComponents<SettingsPanel>()) {
+    if (!card->isVisible()) continue;
+    card->ShowPannel(false);
+    return;
+  }
+  ShowQuitDialogue();
 }
 
 }  // namespace Zuv

@@ -5,7 +5,7 @@
 
 namespace Zuv {
 
-// Asks on Escape whether to quit.
+// Asks on Escape whether to quit, once an open settings card has been closed.
 class QuitMenu : public Component {
  public:
   static void Describe(Schema<QuitMenu>& schema);

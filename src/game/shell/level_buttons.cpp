@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/ui_button.h"
-#include "framework/scenes/scene_loader.h"
 #include "framework/ui/key_listener.h"
 #include "framework/ui/pause_panel.h"
 #include "game/shell/static_params.h"
@@ -26,9 +25,8 @@ void ButtonsIfnGame::OnDisabled() {
 }
 
 void ButtonsIfnGame::GoHome() {
-  // In the moment that the level moves on to its next scene the loader would refuse a second change, with an error
-  // in the log; a home tap then waits for the next scene's own button.
-  if (!Zuv::SceneLoader::IsLoadingLevel()) Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu);
+  // In the moment that the level moves on to its next scene a home tap waits for the next scene's own button.
+  StaticParams::MoveOn(Zuv::Scenes::MainMenu);
 }
 
 void ButtonsIfnGame::ProcessKey(Key key) {

@@ -77,7 +77,8 @@ void MenuSceneController::OnFirstFrame() {
 }
 
 void MenuSceneController::IdleHelp() {
-  if (!isAllowTimerAfterWay || Progress::IsGameCompleted()) return;
+  // A level tapped a moment before the automatic start is on its way already.
+  if (!isAllowTimerAfterWay || Progress::IsGameCompleted() || SceneLoaderBase::IsLoadingLevel()) return;
   mapTimer += Time::delta();
   if (mapTimer > kAutoStartSeconds) {
     for (const MenuLevelParams& level : mas_levelsSequence) {

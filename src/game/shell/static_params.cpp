@@ -45,6 +45,8 @@ Steps Glide(Ref<SceneObject> object, std::function<Vec2()> target, float speed, 
 }
 
 void ShowPhoto() {
+  // The photo is of the holiday, not of the screen: the level's buttons leave the picture.
+  if (const Ref<SceneObject> buttons = FindObject("LevelButtons", Among::All)) buttons->set_active(false);
   const Ref<Animator> photo = Require<Animator>("Foto", Among::All);
   photo->object().set_active(true);
   photo->Play("Foto");
@@ -65,7 +67,11 @@ Steps StaticParams::AutoFade() {
 
 Steps StaticParams::AutoFade(Zuv::Scenes scene, bool /*ads*/) {
   co_await EndOfFrame();
-  Zuv::SceneLoader::SwitchToScene(scene);
+  MoveOn(scene);
+}
+
+void StaticParams::MoveOn(Zuv::Scenes next, float fade_duration) {
+  if (!Zuv::SceneLoader::IsLoadingLevel()) Zuv::SceneLoader::SwitchToScene(next, fade_duration);
 }
 
 Ref<SceneObject> StaticParams::CreateFadeCanvas() {
@@ -94,7 +100,7 @@ Steps StaticParams::Photo(std::string current, std::string next) {
   Preferences::SetInt(current + "_passed", 1);
   Zuv::NextFrameCall::SavePrefs();
   co_await Seconds(kPhotoSeconds);
-  Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu);
+  MoveOn(Zuv::Scenes::MainMenu);
 }
 
 Steps StaticParams::Say(Ref<PlayerController> character, std::string clip, bool strict) {

@@ -29,6 +29,9 @@ class StaticParams {
   static void PushEffectFireworks();
   // Takes the photo, saves `current` as passed and `next` as unlocked, and goes to the map a second later.
   static Steps Photo(std::string current, std::string next);
+  // A change of scene that stands aside when one is already under way: a scene's move on when its time comes may follow
+  // the child's tap or back key by a moment, and the loader would refuse the second change with an error.
+  static void MoveOn(Zuv::Scenes next, float fade_duration = -1);
 
   // Stops every line, and lasts as long as the character's own. After cutting a line the voice channel is still busy,
   // and then nothing is said.

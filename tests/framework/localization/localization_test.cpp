@@ -136,12 +136,23 @@ TEST_F(LocalizationTest, ABadTableFallsBackToTheMainLanguageAndHoldsNoTransition
     WriteFile("resources/LanguageText/Textrussian.json", table);
     EXPECT_EQ(GreetingAtStart(), "Hello") << table;
     EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
-    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("could not read resources LanguageText/Textrussian")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not read resources/LanguageText/Textrussian.json")));
   }
   EXPECT_THAT(logged(), Contains("LocalizationManager: Text file for Russian not found !").Times(5));
 
   WriteFile("resources/LanguageText/Textenglish.json", "{}");
   EXPECT_EQ(GreetingAtStart(), "authored");
+  EXPECT_THAT(TakeErrors(), Contains("LoadableLangText: could not read resources/LanguageText/Textenglish.json: it "
+                                     "holds no table of texts"));
+}
+
+TEST_F(LocalizationTest, ATablePathThatLeadsOutOfTheContentIsRefusedWithItsName) {
+  WriteFile("Textenglish.json", Table("Hello from outside"));
+  UseSettings("localized_text_path: {prefix: '../Text'}\n");
+  EXPECT_EQ(GreetingAtStart(), "authored");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("LoadableLangText: could not read resources/../Textenglish.json: the path leads out of the "
+                          "content"));
 }
 
 TEST_F(LocalizationTest, TablesMayBeXml) {

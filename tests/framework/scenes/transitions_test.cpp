@@ -116,6 +116,11 @@ TEST_F(TransitionsTest, TheGameLeavesInitSceneBehindTheFadeForTheFirstScene) {
     return scene() == "First";
   }));
   EXPECT_NEAR(Time::real_now(), 0.5, 0.1);
+  // Meanwhile the cover rose steadily, and was whole before the first scene came.
+  const auto whole = std::ranges::find_if(seen, [](const auto& each) { return each.second >= 1; });
+  ASSERT_TRUE(whole != seen.end()) << "the cover never hid InitScene";
+  EXPECT_NEAR(whole->first, 0.5, 0.05);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), whole, [](const auto& a, const auto& b) { return a.second < b.second; }));
   // Uncovering starts in the frame that activates the scene.
   EXPECT_GT(Cover(), 0.95f);
   ASSERT_TRUE(RunUntil([] { return Cover() < 0; }));

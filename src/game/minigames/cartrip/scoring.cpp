@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "framework/scenes/scene_loader.h"
+#include "game/shell/static_params.h"
 
 namespace {
 
@@ -244,7 +244,7 @@ void c_timer::f_time() {
   }
   sec_scr->f_endOfGame();
   if (trip) trip->GameFinish = true;
-  Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::Scene1_End);
+  StaticParams::MoveOn(Zuv::Scenes::Scene1_End);
 }
 
 void c_timer::f_radial() {

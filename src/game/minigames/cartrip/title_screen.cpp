@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "framework/core/const_settings.h"
 #include "framework/core/zuv_settings.h"
-#include "framework/scenes/scene_loader.h"
+#include "game/shell/static_params.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ void c_First::OnFrame() {
     } else if (tag == "flags") {
       f_flags();
     } else if (name == "quit") {
-      // Inside the game the way out leads back to the book.
-      Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu);
+      // Inside the game the way out leads back to the book; a second tap of a quick pair finds it on its way.
+      StaticParams::MoveOn(Zuv::Scenes::MainMenu);
     } else if (name == "star") {
       Device::OpenLink(Zuv::ConstSettings::GetMarketURL(relatedApp));
     } else if (name == "more") {

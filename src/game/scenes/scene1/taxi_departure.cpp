@@ -35,7 +35,7 @@ Steps Scene1::Cutscene() {
   co_await Seconds(kBeforeSettingOff);
   DriveOff();
   co_await Seconds(kDriveBeforeTheHotel);
-  SceneLoader::SwitchToScene(Scenes::Scene1_End);
+  StaticParams::MoveOn(Scenes::Scene1_End);
 }
 
 void Scene1::DriveOff() {

@@ -129,7 +129,7 @@ void Scene2::OnDropMoney(Ref<DragGame_Child> coin, Ref<DragGame_Parent>) {
 
 Steps Scene2::Completed() {
   co_await Seconds(kNextSceneAfter);
-  SceneLoader::SwitchToScene(Scenes::Scene2_End);
+  StaticParams::MoveOn(Scenes::Scene2_End);
 }
 
 Steps Scene2::TooMuchMoney(Ref<DragGame_Child> coin, int worth) {

@@ -38,7 +38,7 @@ Steps Scene3::Process() {
 
   camera->EaseTo(Vec2(0), kLobbyViewSize, kCameraRate);
   co_await Seconds(kBeforeTheBook);
-  SceneLoader::SwitchToScene(Scenes::Scene4);
+  StaticParams::MoveOn(Scenes::Scene4);
 }
 
 // The parents go to the desk, and the children skip round the lobby on their way to the sofa.

@@ -59,5 +59,5 @@ Steps Scene4_End::Process() {
   }
   lift->Play("Close");
   co_await Seconds(kDoorsClose);
-  SceneLoader::SwitchToScene(Scenes::Scene3Lift);
+  StaticParams::MoveOn(Scenes::Scene3Lift);
 }

@@ -71,7 +71,7 @@ Steps Scene4::Process() {
 
   co_await cheer_;
   co_await Seconds(kBeforeTheNextScene);
-  SceneLoader::SwitchToScene(Scenes::Scene4_End);
+  StaticParams::MoveOn(Scenes::Scene4_End);
 }
 
 Steps Scene4::BookOpened() {

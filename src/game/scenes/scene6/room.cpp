@@ -38,5 +38,5 @@ Steps Scene6::Process() {
     Start(JoyEffect(member));
   }
   co_await Seconds(kCheering);
-  SceneLoader::SwitchToScene(Scenes::Scene7, -1);
+  StaticParams::MoveOn(Scenes::Scene7);
 }

@@ -18,6 +18,8 @@ constexpr float kWideScreen = 1.7f, kMiddleScreen = 1.5f;
 // A 4:3 view is drawn back and a little to the left, to hold those who wait for their turn as well as the rail.
 constexpr float kNarrowScreenZoom = 6.9f;
 constexpr Vec2 kNarrowScreenLook{-0.5f, 0};
+// There an open panel rises to just below the buttons at the top right.
+constexpr float kNarrowScreenPanelLift = 1.9f;
 
 bool IsGarmentName(const std::string& name) {
   return name.find("Body") != std::string::npos || name.find("Head_") != std::string::npos;
@@ -302,7 +304,7 @@ float Scene7::PanelLift() const {
   const float aspect = Screen::aspect();
   if (aspect >= kWideScreen) return 1;
   if (aspect >= kMiddleScreen) return 0;
-  return 3;
+  return kNarrowScreenPanelLift;
 }
 
 void Scene7::ShowDress() { TogglePanel(true); }

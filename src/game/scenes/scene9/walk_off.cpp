@@ -33,5 +33,5 @@ Steps Scene9::Process() {
   papaController->WalkStop(WalkDirection::none);
   co_await Line(zunaController, "zb-65");
   co_await Celebrate();
-  SceneLoader::SwitchToScene(Scenes::Scene10);
+  StaticParams::MoveOn(Scenes::Scene10);
 }

@@ -20,7 +20,8 @@ Slot<Pool> pool;
 
 void FingerManager::Init() {
   if (pool->isInited) return;
-  pool->fingerTemplate = Template::Load(TEMPLATE_PATH);
+  // Every hint needs the hand, so a broken one keeps the game from starting.
+  pool->fingerTemplate = Template::FromFile(fmt::format("{}{}.yaml", Content::kResources, TEMPLATE_PATH));
   Zuv_Tutorials::FingerUtils::Init(pool->fingerTemplate->Get<Skeleton>());
   pool->isInited = true;
 }

@@ -8,13 +8,13 @@
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
 #include "framework/audio/audio_controller_base.h"
-#include "framework/scenes/scene_loader.h"
 #include "game/minigames/volleyball/game/tutorial.h"
 #include "game/minigames/volleyball/kit/feature.h"
 #include "game/minigames/volleyball/menu/menu_controller.h"
 #include "game/minigames/volleyball/menu/panels.h"
 #include "game/minigames/volleyball/menu/scenery.h"
 #include "game/shell/sound_effects_controller.h"
+#include "game/shell/static_params.h"
 #include "services/ads/ads_manager.h"
 
 namespace Assets::Scripts::Game {
@@ -85,7 +85,7 @@ void VolleyballController::GameStart() {
 
 void VolleyballController::OnFrame() {
   _selecteble->Select();
-  if (Input::KeyHeld(Key::Escape) && state() == GameState::Game) Zuv::SceneLoader::SwitchToScene(Zuv::Scenes::MainMenu);
+  if (Input::KeyHeld(Key::Escape) && state() == GameState::Game) StaticParams::MoveOn(Zuv::Scenes::MainMenu);
 }
 
 void VolleyballController::GameEnable(bool enable) {
