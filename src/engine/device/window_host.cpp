@@ -118,6 +118,8 @@ void WindowHost::Handle(const SDL_WindowEvent& event, App& app) {
       return app.set_focused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     case SDL_WINDOWEVENT_LEAVE:
       return InputFeed::EndHover();
+    case SDL_WINDOWEVENT_EXPOSED:
+      return picture_->Redraw();
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       return MeasureWindow();

@@ -45,8 +45,13 @@ class Picture {
   virtual void UpdateTexture(TextureId texture, int x, int y, const Image& image) = 0;
   virtual void RemoveTexture(TextureId texture) = 0;
 
-  // Puts the frame in the middle of the window, as large as fits, with black bars around it.
+  // Puts the frame in the middle of the window, as large as fits, with black bars around it. What the frame has in
+  // common with the frames before is taken from what was drawn then, unless reusing is off.
   virtual void Show(const Frame& frame) = 0;
+  // The window has lost its pixels: the next frame is drawn whole.
+  virtual void Redraw() {}
+  // For an offscreen picture, the last frame that it showed; for a window, nothing.
+  virtual Image Shown() { return {}; }
   // Has the driver make ready, ahead of the first frame, what drawing frames takes: the caller has that frame
   // rasterised on other threads meanwhile.
   virtual void Prepare() {}
@@ -55,8 +60,14 @@ class Picture {
   // What has been rasterised for this picture so far.
   TextureStore& textures() { return *textures_; }
 
+  // Off, every frame is drawn whole: the reference that a reused drawing must look the same as. On unless the
+  // environment sets BRULO_WHOLE_FRAMES.
+  bool reusing() const { return reusing_; }
+  void set_reusing(bool reusing) { reusing_ = reusing; }
+
  private:
   std::unique_ptr<TextureStore> textures_;
+  bool reusing_;
 };
 
 // Both throw std::runtime_error with the reason. The window is made with SDL_WINDOW_OPENGL and outlives its picture.

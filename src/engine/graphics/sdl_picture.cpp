@@ -2,10 +2,12 @@
 #include <malloc.h>
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/graphics/frame_memory.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/texture_store.h"
 
@@ -43,6 +45,10 @@ void KeepFreedMemory() {
   return true;
 }();
 
+// Beyond this share of the screen changed, a frame is drawn whole: the backdrop drawn again costs less than a copy of
+// the whole screen.
+constexpr float kMostChangedShare = 0.5f;
+
 // Draws with SDL's OpenGL renderer.
 class SdlPicture : public Picture {
  public:
@@ -56,18 +62,64 @@ class SdlPicture : public Picture {
   }
 
   void UpdateTexture(TextureId texture, int x, int y, const Image& image) override {
+    memory_.Touched(texture);
     const SDL_Rect part{x, y, image.width, image.height};
     SDL_UpdateTexture(textures_.at(texture).get(), &part, image.pixels.data(), image.width * 4);
   }
 
-  void RemoveTexture(TextureId texture) override { textures_.erase(texture); }
+  void RemoveTexture(TextureId texture) override {
+    memory_.Touched(texture);
+    textures_.erase(texture);
+  }
 
   void Show(const Frame& frame) override {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    Draw(frame, Vec2(width, height));
-    SDL_RenderPresent(renderer_.get());
+    SDL_Renderer* renderer = renderer_.get();
+    const Vec2 output = OutputSize(frame);
+    const FrameMemory::Plan* plan = reusing() ? &memory_.Next(frame, output) : nullptr;
+    if (!plan) memory_.Forget();
+    if (plan && !plan->whole && plan->changed.empty()) return;
+    // Where much has changed, the frame goes straight to the window: drawing it into the kept picture first, and then
+    // that onto the window, would cost more. A kept picture that is out of date must first be drawn whole, so it is
+    // taken up again only once less has changed, and a share that wavers about the limit does not have that each time.
+    const float most = kept_current_ ? kMostChangedShare : kMostChangedShare / 2;
+    if (!plan || plan->whole || ChangedShare(*plan, frame) > most) {
+      kept_current_ = false;
+      SDL_SetRenderTarget(renderer, Screen(output));
+      Draw(frame, output, nullptr);
+      return Present();
+    }
+
+    // The picture is kept in a texture of its own, for the window's pixels are not kept from one frame to the next.
+    if (!kept_ || kept_size_ != output) {
+      kept_ = MakeTexture(static_cast<int>(output.x), static_cast<int>(output.y), SDL_TEXTUREACCESS_TARGET);
+      SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+      kept_size_ = output;
+      kept_current_ = false;
+    }
+    SDL_SetRenderTarget(renderer, kept_.get());
+    if (!std::exchange(kept_current_, true)) {
+      Draw(frame, output, nullptr);
+    } else {
+      const Affine to_output = ToOutput(frame, output);
+      const SDL_Rect frame_pixels = Pixels(to_output, Rect::Between({}, frame.size));
+      areas_.clear();
+      for (const Rect& area : plan->changed) {
+        // Every pixel that the area's triangles touch, also where they only graze it.
+        const Rect box = to_output.Bounds(area);
+        const glm::ivec2 low = glm::floor(box.min()) - 1.f, high = glm::ceil(box.max()) + 1.f;
+        const SDL_Rect pixels{low.x, low.y, high.x - low.x, high.y - low.y};
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&pixels, &frame_pixels, &inside)) areas_.push_back(inside);
+      }
+      Draw(frame, output, &areas_);
+    }
+    SDL_SetRenderTarget(renderer, Screen(output));
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, kept_.get(), nullptr, nullptr);
+    Present();
   }
+
+  void Redraw() override { memory_.Forget(); }
 
   void Prepare() override {
     if (std::exchange(prepared_, true)) return;
@@ -94,18 +146,14 @@ class SdlPicture : public Picture {
     Image image(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
     const Owned<SDL_Texture> target = MakeTexture(image.width, image.height, SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer_.get(), target.get());
-    Draw(frame, frame.size);
+    Draw(frame, frame.size, nullptr);
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     return image;
   }
 
- private:
-  static Owned<SDL_Renderer> OpenRenderer(SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would switch it off.
-    return Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer, "an OpenGL renderer");
-  }
+ protected:
+  SDL_Renderer* renderer() const { return renderer_.get(); }
 
   Owned<SDL_Texture> MakeTexture(int width, int height, SDL_TextureAccess access) {
     auto texture = Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, access, width, height),
@@ -114,41 +162,91 @@ class SdlPicture : public Picture {
     return texture;
   }
 
-  void Draw(const Frame& frame, Vec2 output) {
-    SDL_Renderer* renderer = renderer_.get();
+ private:
+  // Where a frame is shown: the window, unless a picture has a screen of its own.
+  virtual Vec2 OutputSize(const Frame& /*frame*/) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return Vec2(width, height);
+  }
+  virtual SDL_Texture* Screen(Vec2 /*size*/) { return nullptr; }
+  virtual void Present() { SDL_RenderPresent(renderer_.get()); }
+
+  static Owned<SDL_Renderer> OpenRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would switch it off.
+    return Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer, "an OpenGL renderer");
+  }
+
+  static float ChangedShare(const FrameMemory::Plan& plan, const Frame& frame) {
+    float changed = 0;
+    for (const Rect& area : plan.changed) changed += area.width * area.height;
+    return changed / (frame.size.x * frame.size.y);
+  }
+
+  // In the output's pixels from the top left, with the frame in the middle, as large as fits.
+  static Affine ToOutput(const Frame& frame, Vec2 output) {
     const float scale = std::min(output.x / frame.size.x, output.y / frame.size.y);
     const Vec2 bars = glm::floor((output - frame.size * scale) / 2.f);
-    const Affine to_output = Affine::Move(bars) * Affine::Scale({scale, -scale}) * Affine::Move({0, -frame.size.y});
-    const auto pixels = [&](const Rect& rect) {
-      const Rect box = to_output.Bounds(rect);
-      const glm::ivec2 low = glm::round(box.min()), high = glm::round(box.max());
-      return SDL_Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-    };
+    return Affine::Move(bars) * Affine::Scale({scale, -scale}) * Affine::Move({0, -frame.size.y});
+  }
 
-    SDL_RenderSetClipRect(renderer, nullptr);
-    const bool barred = frame.size * scale != output;
-    if (barred) {
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderClear(renderer);
-    }
-    SDL_SetRenderDrawColor(renderer, Byte(frame.background.r), Byte(frame.background.g), Byte(frame.background.b), 255);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    const SDL_Rect whole = pixels(Rect::Between({}, frame.size));
-    barred ? SDL_RenderFillRect(renderer, &whole) : SDL_RenderClear(renderer);
+  static SDL_Rect Pixels(const Affine& to_output, const Rect& rect) {
+    const Rect box = to_output.Bounds(rect);
+    const glm::ivec2 low = glm::round(box.min()), high = glm::round(box.max());
+    return SDL_Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+  }
 
+  // The whole frame with the bars around it, or only what lies in some areas of the output: each of their pixels is
+  // then drawn just as it would be in the whole.
+  void Draw(const Frame& frame, Vec2 output, const std::vector<SDL_Rect>* areas) {
+    const Affine to_output = ToOutput(frame, output);
+    const SDL_Rect whole = Pixels(to_output, Rect::Between({}, frame.size));
     vertices_.clear();
     for (const auto& [at, uv, color] : frame.vertices) {
       const Vec2 point = to_output(at);
       vertices_.push_back({{point.x, point.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
     }
+    if (!areas) return DrawArea(frame, output, whole, nullptr);
+
+    // Each area draws only the batches that reach it.
+    boxes_.clear();
     for (const Frame::Batch& batch : frame.batches) {
+      Vec2 low(INFINITY), high(-INFINITY);
+      for (int i = batch.first; i < batch.first + batch.count; ++i) {
+        const SDL_FPoint& at = vertices_[static_cast<size_t>(i)].position;
+        low = glm::min(low, Vec2(at.x, at.y));
+        high = glm::max(high, Vec2(at.x, at.y));
+      }
+      const glm::ivec2 from = glm::floor(low) - 1.f, to = glm::ceil(high) + 1.f;
+      boxes_.push_back(SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y});
+    }
+    for (const SDL_Rect& area : *areas) DrawArea(frame, output, whole, &area);
+  }
+
+  void DrawArea(const Frame& frame, Vec2 output, const SDL_Rect& whole, const SDL_Rect* area) {
+    SDL_Renderer* renderer = renderer_.get();
+    const Affine to_output = ToOutput(frame, output);
+    SDL_RenderSetClipRect(renderer, area);
+    const bool barred = whole.w != static_cast<int>(output.x) || whole.h != static_cast<int>(output.y);
+    if (barred && !area) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+    }
+    SDL_SetRenderDrawColor(renderer, Byte(frame.background.r), Byte(frame.background.g), Byte(frame.background.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    barred || area ? SDL_RenderFillRect(renderer, &whole) : SDL_RenderClear(renderer);
+
+    for (size_t i = 0; i < frame.batches.size(); ++i) {
+      const Frame::Batch& batch = frame.batches[i];
+      SDL_Rect clip = Pixels(to_output, batch.clip);
+      if (area && (!SDL_HasIntersection(&boxes_[i], area) || !SDL_IntersectRect(&clip, area, &clip))) continue;
+      if (SDL_RectEmpty(&clip)) continue;
       SDL_Texture* texture = batch.texture == TextureId::None ? nullptr : textures_.at(batch.texture).get();
       const SDL_BlendMode blend = batch.blended ? premultiplied_ : SDL_BLENDMODE_NONE;
       texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-      const SDL_Rect clip = pixels(batch.clip);
-      if (SDL_RectEmpty(&clip)) continue;
       SDL_RenderSetClipRect(renderer, &clip);
-      SDL_RenderGeometry(renderer, texture, &vertices_[batch.first], batch.count, nullptr, 0);
+      SDL_RenderGeometry(renderer, texture, &vertices_[static_cast<size_t>(batch.first)], batch.count, nullptr, 0);
     }
   }
 
@@ -160,6 +258,11 @@ class SdlPicture : public Picture {
   int last_id_ = 0;
   std::vector<SDL_Vertex> vertices_;
   bool prepared_ = false;
+  FrameMemory memory_;
+  Owned<SDL_Texture> kept_{nullptr, SDL_DestroyTexture};
+  Vec2 kept_size_;
+  std::vector<SDL_Rect> areas_, boxes_;
+  bool kept_current_ = false;  // It holds the frame last shown.
 };
 
 // A window that is on no display.
@@ -181,14 +284,38 @@ class OffscreenWindow {
   SDL_Window* window_ = nullptr;
 };
 
+// Shows each frame on a screen of the frame's size, which is kept for reading back.
 class OffscreenPicture : private OffscreenWindow, public SdlPicture {
  public:
   OffscreenPicture() : OffscreenWindow({16, 16}), SdlPicture(window_) {}
+
+  Image Shown() override {
+    if (!screen_) return {};
+    Image image(static_cast<int>(screen_size_.x), static_cast<int>(screen_size_.y));
+    SDL_SetRenderTarget(renderer(), screen_.get());
+    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    SDL_SetRenderTarget(renderer(), nullptr);
+    return image;
+  }
+
+ private:
+  Vec2 OutputSize(const Frame& frame) override { return frame.size; }
+  SDL_Texture* Screen(Vec2 size) override {
+    if (!screen_ || screen_size_ != size) {
+      screen_ = MakeTexture(static_cast<int>(size.x), static_cast<int>(size.y), SDL_TEXTUREACCESS_TARGET);
+      screen_size_ = size;
+    }
+    return screen_.get();
+  }
+  void Present() override { SDL_SetRenderTarget(renderer(), nullptr); }
+
+  Owned<SDL_Texture> screen_{nullptr, SDL_DestroyTexture};
+  Vec2 screen_size_;
 };
 
 }  // namespace
 
-Picture::Picture() : textures_(std::make_unique<TextureStore>(*this)) {}
+Picture::Picture() : textures_(std::make_unique<TextureStore>(*this)), reusing_(!std::getenv("BRULO_WHOLE_FRAMES")) {}
 Picture::~Picture() = default;
 
 std::unique_ptr<Picture> OpenWindowPicture(SDL_Window* window) { return std::make_unique<SdlPicture>(window); }
