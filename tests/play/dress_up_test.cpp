@@ -8,6 +8,7 @@
 #include "framework/ui/pause_manager.h"
 #include "game/scenes/scene7/hanger_carousel.h"
 #include "game/toolkit/hints/finger.h"
+#include "play/cloud_watch.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -246,28 +247,18 @@ TEST_F(DressingSpotTest, TheCloudNeverOpensEmpty) {
   constexpr double kOpeningSeconds = 1;  // the child waits while the cloud opens
   StartAt("Scene6");
   WaitForScene("Scene7");
-  int empty = 0, opened = 0;
-  bool was_up = false;
-  double up_at = 0;
   // The one thought of is drawn inside the puff.
-  const auto pictured = [this] {
+  CloudWatch cloud(*this, [this] {
     const Member* who = InTheCloud(*this);
     const Rect puff = ScreenBox("Puff");
     return who && puff.Contains(ScreenBox("Cloud" + who->object).center());
-  };
-  PlayToMap("Scene6", [&] {
-    const bool up = Sees("cloud1_ctrlr_");
-    if (up && !was_up) {
-      ++opened;
-      up_at = host().seconds_stepped();
-    }
-    was_up = up;
-    if (!up) return;
-    if (Require<SpriteView>("Puff")->color().a > 0 && !pictured()) ++empty;
-    if (host().seconds_stepped() - up_at > kOpeningSeconds) DressAsWished(*this);
   });
-  EXPECT_EQ(opened, 4);
-  EXPECT_EQ(empty, 0) << "frames of a puff without its picture";
+  PlayToMap("Scene6", [&] {
+    cloud.Look();
+    if (cloud.UpFor(kOpeningSeconds)) DressAsWished(*this);
+  });
+  EXPECT_EQ(cloud.opened(), 4);
+  EXPECT_EQ(cloud.empty(), 0) << "frames of a puff without its picture";
 }
 
 // A second dress that comes while the first still glides on sends the first home; the girl is never without a dress
