@@ -184,6 +184,24 @@ TEST_P(SandCastleTest, RubbingUncoversThreeFiguresAndTheCastle) {
   ASSERT_EQ(figures.size(), 3u);
   EXPECT_EQ(std::set<std::string>(figures.begin(), figures.end()).size(), 3u);
   EXPECT_THAT(lines(), testing::IsSupersetOf({"zb-78", "zb-79", "zb-73", "zb-74", "zb-75", "zb-77", "zb-76", "zb-84"}));
+  EXPECT_EQ(TimesHeard("zb-82") + TimesHeard("zb-83"), 4) << "each figure and the castle are praised";
+}
+
+// The girl's reminder and her praise are both her lines: a figure rubbed free while she reminds is praised, and the
+// reminder is not said again.
+TEST_P(SandCastleTest, AFigureUncoveredDuringTheReminderIsPraised) {
+  StartAt("Scene11", GetParam());
+  WaitForLine("zb-80");
+  RunSeconds(0.3f);
+  while (Sees("SandBar")) Rub(*this);
+  RunSeconds(5);
+  const std::vector<std::string> spoken = lines();
+  const auto reminder = std::ranges::find(spoken, "zb-80");
+  const auto praise =
+      std::find_if(reminder, spoken.end(), [](const std::string& line) { return line == "zb-82" || line == "zb-83"; });
+  ASSERT_TRUE(praise != spoken.end()) << "no praise for the figure";
+  EXPECT_THAT(std::vector<std::string>(std::next(reminder), praise), testing::Each("zb-81"))
+      << "the reminder was said again";
 }
 
 TEST_P(SandCastleTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene11", PlaySandCastle, GetParam()); }

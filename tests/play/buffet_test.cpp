@@ -4,6 +4,7 @@
 
 #include "app/inspection.h"
 #include "engine/device/device.h"
+#include "engine/physics/box_collider.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "play/levels.h"
@@ -277,6 +278,108 @@ TEST_F(BuffetTrayTest, TablesHoldPairsADishHoldsOnePlaceAndALateRemovalIsHarmles
   GoHome();
   RunSeconds(2);
   EXPECT_TRUE(TakeErrors().empty());
+}
+
+// Whether a tray place holds the dish.
+bool OnTheTray(const Ref<Scene8_Food>& dish) {
+  return std::ranges::any_of(Scene8_Podnos::instance()->list_PodnosFoodPlace,
+                             [&](const PodnosFoodPlace& place) { return place.currentFood == dish; });
+}
+
+// Back on its table's slot as the tray leaves a dish: still, touchable, and drawn under what flies.
+void ExpectHome(const Ref<Scene8_Food>& dish) {
+  EXPECT_EQ(dish->currentState, FoodState::none);
+  EXPECT_EQ(dish->object().parent(), dish->defaultPosition);
+  EXPECT_LT(Distance(dish->object().xy(), dish->defaultPosition->xy()), 0.06f);
+  EXPECT_TRUE(dish->Get<BoxCollider>()->enabled());
+  EXPECT_FALSE(OnTheTray(dish));
+}
+
+TEST_F(BuffetTrayTest, AnUnwantedDishLiesOnTheTrayForASecondEvenInAPauseAndThenFliesHome) {
+  StartAt("Scene8");
+  TapWhenReady("ButtonEasy");
+  WaitForTheWalk(*this);
+  int wrong = 0;
+  Scene8_Podnos::OnPodnosFoodPlaced_WrongFood += [&] { ++wrong; };
+  Ref<Scene8_Food> dish;
+  app::Target target;
+  WaitFor("an unwanted dish in view", [&] {
+    for (const app::Target& each : DishesInView(FoodState::none)) {
+      if (!each.object->Get<Scene8_Food>()->isThisWantedFood) {
+        target = each;
+        dish = each.object->Get<Scene8_Food>();
+        return true;
+      }
+    }
+    return false;
+  });
+  Tap(target.box.center());
+  EXPECT_EQ(wrong, 1);
+  EXPECT_EQ(dish->currentState, FoodState::onPodnos);
+  EXPECT_TRUE(OnTheTray(dish));
+
+  Time::set_scale(0);
+  RunSeconds(1.1f);
+  EXPECT_EQ(dish->currentState, FoodState::none) << "the second on the tray is real time";
+  EXPECT_FALSE(OnTheTray(dish));
+  Time::set_scale(1);
+  RunSeconds(2);
+  ExpectHome(dish);
+  Scene8_Podnos::OnPodnosFoodPlaced_WrongFood->Clear();
+}
+
+TEST_F(BuffetTrayTest, ADishTappedWhenTheTrayIsFullBouncesOffItAndLandsOnItsSlot) {
+  StartAt("Scene8");
+  TapWhenReady("ButtonEasy");
+  WaitForTheWalk(*this);
+  app::Target target;
+  WaitFor("a dish in view", [&] {
+    const std::vector<app::Target> dishes = DishesInView(FoodState::none);
+    if (!dishes.empty()) target = dishes.front();
+    return !dishes.empty();
+  });
+  const Ref<Scene8_Food> dish = target.object->Get<Scene8_Food>();
+  // Six others fill the tray: what is not wanted first, and never all six wanted kinds, which would end the task.
+  std::vector<Ref<Scene8_Food>> others;
+  std::set<std::string> kinds;
+  for (const bool wanted : {false, true}) {
+    for (const Ref<Scene8_Food>& food : Scene8::instance()->list_AllFoodOnScene) {
+      if (others.size() == 6) break;
+      if (!food || food == dish || food->currentState != FoodState::none || food->isThisWantedFood != wanted) continue;
+      if (wanted && (kinds.size() == 5 || !kinds.insert(food->name()).second)) continue;
+      others.push_back(food);
+    }
+  }
+  ASSERT_EQ(others.size(), 6u);
+  const Ref<Scene8_Podnos> tray = Scene8_Podnos::instance();
+  for (const Ref<Scene8_Food>& food : others) tray->PlaceFood(food);
+  int full = 0;
+  Scene8_Podnos::OnPodnosFull += [&] { ++full; };
+  const auto holders = [&] {
+    std::vector<Ref<Scene8_Food>> held;
+    for (const PodnosFoodPlace& place : tray->list_PodnosFoodPlace) held.push_back(place.currentFood);
+    return held;
+  };
+  const std::vector<Ref<Scene8_Food>> before = holders();
+
+  Tap(target.box.center());
+  EXPECT_EQ(full, 1);
+  EXPECT_EQ(dish->currentState, FoodState::onFullBusy);
+  EXPECT_EQ(holders(), before) << "no place changes";
+  float nearest = 1e9f;
+  WaitFor(
+      "the bounce to end",
+      [&] {
+        for (const PodnosFoodPlace& place : tray->list_PodnosFoodPlace) {
+          nearest = std::min(nearest, Distance(dish->object().xy(), place.positionOnPodnos->xy()));
+        }
+        return dish->currentState != FoodState::onFullBusy;
+      },
+      5);
+  EXPECT_LT(nearest, 0.6f) << "it went up to the tray before it turned back";
+  ExpectHome(dish);
+  EXPECT_EQ(dish->Get<SpriteView>()->layer().name(), "Background");
+  Scene8_Podnos::OnPodnosFull->Clear();
 }
 
 TEST_F(BuffetTrayTest, TheBoyLeavesADishThatIsTakenBeforeHeGetsThere) {

@@ -68,6 +68,10 @@ void DriveWell(Player& player) {
 // A flag of the language that the player speaks closes the flags panel.
 std::string FlagOfLocale() { return Device::language() == SystemLanguage::Russian ? "Flag_russian" : "Flag_english"; }
 
+// No target of the trip is smaller than this at 1280x720; the road's cars are looked at this often.
+constexpr float kLeastTarget = 90;
+constexpr int kFramesBetweenLooks = 30;
+
 class CarTripTest : public PlayerInEachWay {
  protected:
   void SetUp() override {
@@ -98,11 +102,15 @@ TEST_P(CarTripTest, IsDrivenByTouchFromTheTitleToTheArrival) {
   StartAt("CarTripTitle", GetParam());
   RunSeconds(1);
   Shot(fmt::format("car-trip-title-{}", GetParam().width));
+  ExpectTargetsAtLeast(kLeastTarget, "the title");
   TapWhenReady("Play");
   RunSeconds(1.5f);
   Shot(fmt::format("car-trip-walk-{}", GetParam().width));
   WaitForScene("Scene1_game_car");
-  WaitFor("the end of the drive", [this] {
+  // The family's car, the mission cars and the dashboard, as they come and go.
+  int frames = 0;
+  WaitFor("the end of the drive", [&] {
+    if (++frames % kFramesBetweenLooks == 0) ExpectTargetsAtLeast(kLeastTarget, "the drive");
     DriveWell(*this);
     return c_MainScr::instance()->time >= 40;
   });

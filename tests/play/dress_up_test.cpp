@@ -15,6 +15,9 @@ using testing::AnyOfArray;
 using testing::Contains;
 using testing::IsSupersetOf;
 
+// No garment, button or member of the family is a smaller target than this at 1280x720.
+constexpr float kLeastTarget = 90;
+
 const std::vector<std::string> kPraise{"zb-41", "zb-42", "zb-43", "zb-44", "zb-45", "zb-46", "zb-47"};
 
 // A family member at the dressing spot, and what its clothes are called.
@@ -158,7 +161,10 @@ TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   // One picture of each moment, when it first comes.
   std::set<std::string> shot;
   const auto once = [&](bool now, const std::string& moment) {
-    if (now && shot.insert(moment).second) Shot(fmt::format("dress-up-{}-{}", moment, GetParam().width));
+    if (now && shot.insert(moment).second) {
+      Shot(fmt::format("dress-up-{}-{}", moment, GetParam().width));
+      ExpectTargetsAtLeast(kLeastTarget, moment);
+    }
   };
   int worn_at_the_end = -1;
   std::set<std::string> out_of_view;
@@ -196,6 +202,24 @@ TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
 }
 
 using DressingSpotTest = Player;
+
+// The family comes into the room in single file, the children ahead, each far enough from the next that nobody
+// walks through anybody on the way.
+TEST_F(DressingSpotTest, TheFamilyWalksIntoTheRoomInSingleFile) {
+  constexpr float kApart = 1.5f;  // about the width of a child's body
+  StartAt("Scene6");
+  const std::array<const char*, 4> file{"Brulo_papa", "Brulo_mama", "Marvik", "Zuna"};
+  std::set<std::string> too_close;
+  WaitFor("the dressing spot", [&] {
+    if (scene() != "Scene6") return true;
+    for (size_t i = 1; i < file.size(); ++i) {
+      const float gap = RequireObject(file[i])->position().x - RequireObject(file[i - 1])->position().x;
+      if (gap < kApart) too_close.insert(fmt::format("{} and {}", file[i - 1], file[i]));
+    }
+    return false;
+  });
+  EXPECT_THAT(too_close, testing::IsEmpty());
+}
 
 // A second dress that comes while the first still glides on sends the first home; the girl is never without a dress
 // or in two, and the one sent home can be taken again.
@@ -284,6 +308,44 @@ TEST_F(DressingSpotTest, TheHangersDriftTheWayOfTheLastSwipeAndStandStillWhilePa
   Zuv::PauseManager::SetPause(false);
   RunSeconds(1);
   EXPECT_NEAR(step(middle()), ScrollBase::kDriftStep, 1e-4f) << "the touch while paused changed nothing";
+}
+
+// The hand in the open panel shows the wished dress wherever the drifting rail has taken it: on each pass its tip,
+// taken over the press (a swipe crosses the dress), is on the dress's middle.
+TEST_P(DressUpTest, ThePanelHintStaysOnTheWishedDressAsTheRailDrifts) {
+  constexpr size_t kPresses = 6;
+  StartAt("Scene6", GetParam());
+  WaitForScene("Scene7");
+  const Member& girl = kFamily[0];
+  WaitFor("the girl's wish", [this] { return InTheCloud(*this) && !Wished(*this, girl, true).empty(); });
+  const std::string dress = "DressPanelCarousel/" + Wished(*this, girl, true);
+  TapWhenReady("ButtonDress");
+  struct Press {
+    int frames = 0;
+    float off = 0, width = 0;
+  };
+  std::vector<Press> presses;
+  while (presses.size() < kPresses) {
+    WaitFor("a press of the hand", [this] { return HintPresses(); });
+    Press press;
+    Vec2 offsets{};
+    for (; HintPresses(); RunFrames(), ++press.frames) {
+      const Rect box = ScreenBox(dress);
+      offsets += app::ScreenPositionOf(*HintTip()) - box.center();
+      press.width = box.width;
+    }
+    press.off = glm::length(offsets / static_cast<float>(press.frames));
+    presses.push_back(press);
+  }
+  // The hand goes as the dress slips out of sight, and waits for it: a press cut short is no whole pass.
+  const int whole = std::ranges::max(presses, {}, &Press::frames).frames;
+  size_t measured = 0;
+  for (size_t i = 0; i < presses.size(); ++i) {
+    if (presses[i].frames < whole - 1) continue;
+    ++measured;
+    EXPECT_LT(presses[i].off, presses[i].width / 8) << "pass " << i + 1 << " is " << presses[i].off << " px off";
+  }
+  EXPECT_GE(measured, kPresses / 2);
 }
 
 TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }

@@ -197,6 +197,20 @@ TEST_P(IceCreamTest, EverythingOnTheCounterFitsAFingerWhenTheCameraIsClose) {
   }
 }
 
+// While the camera still shows the whole stall, its items are too small to touch, so nothing there is a target yet.
+TEST_P(IceCreamTest, NoTargetIsTooSmallForAFingerOnTheWayToTheCloseView) {
+  StartAt("Scene12", GetParam());
+  const float least = 90.f * static_cast<float>(GetParam().height) / 720;
+  std::set<std::string> too_small;
+  WaitFor("the close camera", [&] {
+    for (const app::Target& target : app::TargetsInView()) {
+      if (std::min(target.box.width, target.box.height) < least) too_small.insert(target.object->name());
+    }
+    return Camera::main()->size() <= 3.5f;
+  });
+  EXPECT_THAT(too_small, testing::IsEmpty());
+}
+
 TEST_P(IceCreamTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene12", PlayIceCream, GetParam()); }
 
 // The shop as it plays: the first order is told and can be cut short, and a hint follows a stage that waits.
@@ -211,6 +225,22 @@ TEST_F(ShopPlayTest, ATapCutsTheOrderShortAndLaterOrdersAreNotTold) {
   RunSeconds(3);
   EXPECT_EQ(TimesHeard("zb-91"), 0);
   EXPECT_EQ(Camera::main()->size(), 3.5f);
+}
+
+// The wish comes with the puff and grows with it: the cloud never shows empty while it opens.
+TEST_F(ShopPlayTest, TheCloudNeverOpensEmpty) {
+  constexpr int kOpeningFrames = 60;
+  StartAt("Scene12");
+  WaitFor("the cloud", [this] { return Sees("cloud1_ctrlr_"); });
+  const Ref<SpriteView> puff = Require<SpriteView>("Puff");
+  int empty = 0, shown = 0;
+  for (int frame = 0; frame < kOpeningFrames; ++frame, RunFrames()) {
+    if (puff->color().a <= 0) continue;
+    ++shown;
+    if (Wanted(*this).empty()) ++empty;
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(empty, 0) << "frames of a puff without its picture";
 }
 
 TEST_F(ShopPlayTest, AFingerPointsAtTheWantedItemWhenAStageWaitsAndGoesAtTheTap) {

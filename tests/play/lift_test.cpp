@@ -54,23 +54,34 @@ TEST_P(LiftTest, AWrongButtonIsConsoledAndTheHintShowsTheRightOne) {
 
 using LiftRideTest = Player;
 
-TEST_F(LiftRideTest, TheRightButtonCountsEvenBeforeAnybodyHasAskedAndOthersOnTheWayDoNot) {
-  StartAt(kLift);
+// Seen from the whole cab the floor buttons are too small for a finger, so they wake only once the camera has come to
+// the panel, and sleep again for the ride.
+TEST_P(LiftTest, TheButtonsCanBePressedOnlyWhileThePanelFillsTheView) {
+  const float least = 90.f * static_cast<float>(GetParam().height) / 720;
+  const auto live_buttons = [] {
+    std::vector<app::Target> buttons;
+    for (const app::Target& target : app::TargetsInView()) {
+      if (!target.ui && target.object->name().starts_with("Button")) buttons.push_back(target);
+    }
+    return buttons;
+  };
+  StartAt(kLift, GetParam());
   WaitForLine("m-8");
   RunSeconds(1);
+  EXPECT_THAT(live_buttons(), testing::IsEmpty()) << "while the driver speaks";
+
+  WaitFor("the buttons", [&] { return !live_buttons().empty(); });
+  EXPECT_TRUE(Sees("WantedFloor"));
+  EXPECT_EQ(live_buttons().size(), 12u);
+  for (const app::Target& button : live_buttons()) {
+    EXPECT_GE(std::min(button.box.width, button.box.height), least) << button.object->name();
+  }
+
   Tap("Button3");
-  // Buttons pressed on the way are heard, and change nothing.
   WaitForLine("lift_move");
-  const int presses = TimesHeard("кнопка лифта");
-  Tap("Button7");
-  EXPECT_EQ(TimesHeard("кнопка лифта"), presses + 1);
-  bool hinted = false;
-  WaitFor("the doors", [&] {
-    hinted = hinted || SeesHint();
-    return TimesHeard("lift_open") > 0;
-  });
+  EXPECT_THAT(live_buttons(), testing::IsEmpty()) << "on the way";
+  WaitForLine("lift_open");
   EXPECT_EQ(TextOf("FloorNumber"), "3");
-  EXPECT_FALSE(hinted) << "the ride never needed a hint";
   EXPECT_EQ(TimesHeard("lift-floor-5"), 0) << "the guests leave before the next ride";
 }
 

@@ -44,7 +44,7 @@ objects:
     WaitForScene("MainMenu");
   }
 
-  float Alpha(std::string_view photo) { return app::FindInScenes(photo)->Get<SpriteView>()->color().a; }
+  Color ColourOf(std::string_view photo) { return app::FindInScenes(photo)->Get<SpriteView>()->color(); }
   Vec2 WorldXY(std::string_view name) { return app::FindInScenes(name)->xy(); }
 };
 
@@ -201,7 +201,9 @@ TEST_F(Menus, APassedLevelsPhotoFliesIntoTheBookAndTheNextLevelPulses) {
   RunSeconds(1.5f);
   EXPECT_FALSE(Sees("Scene3_isPhoto"));
   EXPECT_FALSE(*MenuSceneController::sIsReturnPhotoNeed);
-  EXPECT_EQ(Alpha("Scene3_photoPos"), 1);
+  // In full colour, not in the tint of a locked one, and the next one faint.
+  EXPECT_EQ(ColourOf("Scene3_photoPos"), kWhite);
+  EXPECT_EQ(ColourOf("Scene5_photoPos"), Color::Bytes(255, 255, 255, 50));
 
   float smallest = 10, largest = 0;
   for (int frame = 0; frame < 60; ++frame, RunFrames()) {

@@ -11,15 +11,6 @@
 
 namespace {
 
-// The part of the hint hand that touches, or none while no hand is shown.
-Ref<SceneObject> HintTip() {
-  for (const Ref<Skeleton>& rig : FindComponents<Skeleton>()) {
-    const Ref<SceneObject> tip = rig->object().FindBelow("Tip");
-    if (tip && tip->active_in_scene()) return tip;
-  }
-  return {};
-}
-
 bool IsPressing(const Ref<SceneObject>& tip) { return tip && tip->FindBelow("Ripple")->active_in_scene(); }
 
 }  // namespace
@@ -119,6 +110,16 @@ bool Player::Sees(std::string_view name) const {
   return object && object->active_in_scene();
 }
 
+Ref<SceneObject> Player::HintTip() const {
+  for (const Ref<Skeleton>& rig : FindComponents<Skeleton>()) {
+    const Ref<SceneObject> tip = rig->object().FindBelow("Tip");
+    if (tip && tip->active_in_scene()) return tip;
+  }
+  return {};
+}
+
+bool Player::HintPresses() const { return IsPressing(HintTip()); }
+
 bool Player::SeesHint() const { return static_cast<bool>(HintTip()); }
 
 Rect Player::ScreenBox(std::string_view name) const {
@@ -139,6 +140,17 @@ bool Player::WhollyInView(std::string_view name) const {
   const Rect box = ScreenBox(name);
   const Vec2 screen = Screen::size();
   return !box.empty() && box.x >= 0 && box.y >= 0 && box.max().x <= screen.x && box.max().y <= screen.y;
+}
+
+void Player::ExpectTargetsAtLeast(float pixels_at_720, std::string_view where) const {
+  const Vec2 screen = Screen::size();
+  const float least = pixels_at_720 * screen.y / 720;
+  for (const app::Target& target : app::TargetsInView()) {
+    // A target that the edge cuts is still coming in, or going.
+    const Rect& box = target.box;
+    if (box.x <= 0 || box.y <= 0 || box.max().x >= screen.x || box.max().y >= screen.y) continue;
+    EXPECT_GE(std::min(box.width, box.height), least) << where << ": " << target.object->name();
+  }
 }
 
 void Player::FollowHint(float most_seconds) {

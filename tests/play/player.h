@@ -50,10 +50,15 @@ class Player : public GameTest {
   // It is there, and active.
   bool Sees(std::string_view name) const;
   bool SeesHint() const;
+  // The part of the hint hand that touches, or none while no hand is shown; and whether it presses now.
+  Ref<SceneObject> HintTip() const;
+  bool HintPresses() const;
   // The box around the pictures that it and whatever is below it show now, in screen pixels; empty when none shows.
   Rect ScreenBox(std::string_view name) const;
   // Every picture of it lies inside the screen.
   bool WhollyInView(std::string_view name) const;
+  // Fails for each target wholly in view that is narrower or lower than that many pixels of a 720-pixel-high screen.
+  void ExpectTargetsAtLeast(float pixels_at_720, std::string_view where) const;
   // Waits for the hint hand, watches it once, and does the same.
   void FollowHint(float most_seconds = 60);
   // Menu, then home.

@@ -79,6 +79,48 @@ TEST_F(AdsTest, TwoRequestsDuringOneVideoAreBothPaidWhenItIsWatchedToTheEnd) {
   EXPECT_FALSE(AdsManager::IsDisplayedRewardedVideo());
 }
 
+// What older callers name does what the present calls do; applying a reward pays it and takes the video away.
+TEST_F(AdsTest, TheOlderCallsShowAsTheNewOnesAndApplyingARewardPaysAndClosesTheVideo) {
+  Start();
+  AdsManager::OnRewardedComplete += Note("complete");
+  AdsManager::OnRewardedClosed += Note("closed");
+  AdsManager::OnInterstitialShown += Note("interstitial");
+  ASSERT_TRUE(AdsManager::ShowRewardedElseInterAd(Note("paid"), Note("fail")));
+  EXPECT_TRUE(AdsManager::IsDisplayedRewardedVideo());
+  EXPECT_FALSE(AdsManager::ShowInterstitial(true));
+  EXPECT_FALSE(AdsManager::ShowRewardedVideoAd(true));
+
+  AdsManager::CallRewardedApply();
+  EXPECT_THAT(calls, ElementsAre("paid", "complete", "closed"));
+  EXPECT_FALSE(AdsManager::IsDisplayedRewardedVideo());
+  RunFrames(2);
+  EXPECT_THAT(calls, ElementsAre("paid", "complete", "closed"));  // Nothing was queued by the refused shows.
+
+  EXPECT_TRUE(AdsManager::IsInterDelayPassed());
+  EXPECT_EQ(AdsManager::GetInterDelayLeft(), 0);
+  EXPECT_TRUE(AdsManager::ShowInterstitial(false));
+  EXPECT_THAT(calls, ElementsAre("paid", "complete", "closed", "interstitial"));
+  AdsManager::RefreshSmallBanner(BannerPosition::TopLeft, BannerSize::Leaderboard);
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::TopLeft);
+  EXPECT_EQ(AdsManager::GetAdSize(), BannerSize::Banner);
+}
+
+TEST_F(AdsTest, AWatchedVideoPaysBeforeItDropsTheFailuresSoARequestMadeWhilePayingIsDroppedToo) {
+  Start();
+  ASSERT_TRUE(AdsManager::TryShowRewardedVideoAd(
+      [&] {
+        calls.push_back("paid 1");
+        AdsManager::TryShowRewardedVideoAd(Note("paid 2"), Note("fail 2"));
+      },
+      Note("fail 1")));
+  RunSeconds(4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Rewarded video ad already displayed")));
+  Tap("TestAdClose");
+  RunFrames(3);
+  EXPECT_THAT(calls, ElementsAre("paid 1"));
+  EXPECT_FALSE(AdsManager::IsDisplayedRewardedVideo());
+}
+
 TEST_F(AdsTest, AVideoThatCannotStartStillReportsItsCloseAtTheNextFrame) {
   Start();
   AdsManager::OnRewardedClosed += Note("closed");

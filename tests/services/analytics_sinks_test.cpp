@@ -63,6 +63,9 @@ TEST_F(AnalyticsSinksTest, EachServiceGetsValuesInTheFormsItTakes) {
     std::string engine, sdk;
   };
   const std::string long_name(45, 'n'), padded = "   " + std::string(150, 't');
+  std::string cyrillic;
+  for (int i = 0; i < 150; ++i) cyrillic += "ж";
+  const std::string cut = cyrillic.substr(0, 100 * std::string_view("ж").size());
   const Case cases[] = {
       {"LogScreen",
        {{"message", "MainMenu_2"}},
@@ -77,6 +80,10 @@ TEST_F(AnalyticsSinksTest, EachServiceGetsValuesInTheFormsItTakes) {
        {{"message", padded}},
        R"({"event":"Text","values":{"message":")" + padded + R"("}})",
        R"({"event":"Text","parameters":[{"message":")" + std::string(100, 't') + R"("}]})"},
+      {"Cyrillic",
+       {{"message", cyrillic}},
+       R"({"event":"Cyrillic","values":{"message":")" + cyrillic + R"("}})",
+       R"({"event":"Cyrillic","parameters":[{"message":")" + cut + R"("}]})"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);

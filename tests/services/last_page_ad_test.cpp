@@ -172,6 +172,19 @@ TEST_F(IosLastPageAdTest, ARecordWhoseIdIsNotOneKeepsTheDefault) {
   EXPECT_EQ(Start().destinationURL, LastPageAd::DefaultContent().destinationURL);
 }
 
+TEST_F(IosLastPageAdTest, ALookupAnswerThatIsNoJsonIsWarnedAboutAndEndsInTheCache) {
+  Answer("555");
+  const std::string good = Start().destinationURL;
+  ASSERT_THAT(good, HasSubstr("isi=555"));
+  host().SkipDays(3);
+  server.Serve("/us/lookup", {"<html>Try again later</html>"});
+  const size_t before = logged().size();
+  EXPECT_EQ(Start().destinationURL, good);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("AppiOSLookup is empty")));
+  EXPECT_THAT(std::vector(logged().begin() + before, logged().end()),
+              testing::Contains(HasSubstr("Last Page Ad init failed: Target Application Info not loaded")));
+}
+
 TEST(StorePagesTest, ALargeAppPageIsSearchedOnlyInItsWindow) {
   const std::string inside = AppPage("inside");
   std::string page = std::string(220'000, ' ') + inside;

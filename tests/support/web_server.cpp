@@ -26,8 +26,8 @@ struct Freeing {
 template <class T, auto free>
 using Owned = std::unique_ptr<T, Freeing<free>>;
 
-// Gives the context a new key and a self-signed certificate for 127.0.0.1, and writes that to a file.
-void Certify(SSL_CTX* context, const std::string& file) {
+// Gives the context a new key and a self-signed certificate for `ip`, and writes that to a file.
+void Certify(SSL_CTX* context, const std::string& ip, const std::string& file) {
   constexpr long kDay = 24 * 60 * 60;
   const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
   const Owned<X509, X509_free> certificate(X509_new());
@@ -39,7 +39,7 @@ void Certify(SSL_CTX* context, const std::string& file) {
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test"), -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   const Owned<X509_EXTENSION, X509_EXTENSION_free> names(
-      X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"));
+      X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + ip).c_str()));
   X509_add_ext(certificate.get(), names.get(), -1);
   X509_sign(certificate.get(), key.get(), EVP_sha256());
 
@@ -53,10 +53,11 @@ void Certify(SSL_CTX* context, const std::string& file) {
 // Answers one connection after another on a thread of its own.
 class WebServer::Worker {
  public:
-  Worker() {
+  explicit Worker(const std::string& ip) : ip(ip) {
     std::signal(SIGPIPE, SIG_IGN);
-    Certify(context_.get(), certificate_file);
-    sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    Certify(context_.get(), ip, certificate_file);
+    sockaddr_in place{.sin_family = AF_INET};
+    inet_pton(AF_INET, ip.c_str(), &place.sin_addr);
     socklen_t size = sizeof place;
     auto* any_place = reinterpret_cast<sockaddr*>(&place);
     if (bind(listener_, any_place, size) || listen(listener_, 8) || getsockname(listener_, any_place, &size)) {
@@ -78,6 +79,7 @@ class WebServer::Worker {
     close(listener_);
   }
 
+  const std::string ip;
   const TempFolder folder;
   const std::string certificate_file = folder.path() + "/server.pem";
   int port = 0;
@@ -136,11 +138,11 @@ class WebServer::Worker {
   std::thread thread_;
 };
 
-WebServer::WebServer() : worker_(std::make_unique<Worker>()) {}
+WebServer::WebServer(const std::string& ip) : worker_(std::make_unique<Worker>(ip)) {}
 WebServer::~WebServer() = default;
 
 std::string WebServer::address(const std::string& target) const {
-  return fmt::format("https://127.0.0.1:{}{}", worker_->port, target);
+  return fmt::format("https://{}:{}{}", worker_->ip, worker_->port, target);
 }
 
 std::string WebServer::certificate_file() const { return worker_->certificate_file; }

@@ -18,10 +18,11 @@ class WebServer {
     std::string head;    // all of it, with the headers
   };
 
-  WebServer();
+  // On another loopback address if need be, such as "127.0.0.2".
+  explicit WebServer(const std::string& ip = "127.0.0.1");
   ~WebServer();
 
-  // "https://127.0.0.1:port" followed by `target`.
+  // "https://<ip>:port" followed by `target`.
   std::string address(const std::string& target = {}) const;
   // For HostSettings::trusted_certificates.
   std::string certificate_file() const;

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr long kMostRedirects = 5;
+constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 
 // The transfers that are under way. Requests share it, since one may outlive the app's slots.
@@ -56,41 +57,64 @@ struct WebRequest::Transfer {
   void Open(const std::string& address, const WebOptions& options) {
     if (!*app_pool) *app_pool = std::make_shared<Pool>();
     pool = *app_pool;
-    largest_body = options.largest_body;
+    this->options = options;
+    secure = IsSecureAddress(address);
+    deadline = std::chrono::steady_clock::now() +
+               std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(options.timeout_seconds));
     for (const WebHeader& header : options.headers) {
       headers = curl_slist_append(headers, (header.name + ": " + header.value).c_str());
     }
 
     handle = curl_easy_init();
-    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, IsSecureAddress(address) ? "https" : "http,https");
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(options.timeout_seconds * 1000)));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a slow name look-up to end.
-    if (IsLoopback(PartOf(address, CURLUPART_HOST))) curl_easy_setopt(handle, CURLOPT_PROXY, "");
     if (const std::string& trusted = Host::current().settings().trusted_certificates; !trusted.empty()) {
       curl_easy_setopt(handle, CURLOPT_CAINFO, trusted.c_str());
     }
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+    Go(address);
+  }
+
+  // Redirects are followed here rather than by the library, so that each address meets the same rules as the first.
+  void Go(const std::string& address) {
+    using namespace std::chrono;
+    const auto left = ceil<milliseconds>(deadline - steady_clock::now()).count();
+    received.clear();
+    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROXY, IsLoopback(PartOf(address, CURLUPART_HOST)) ? "" : nullptr);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left)));
     curl_multi_add_handle(pool->handle, handle);
+  }
+
+  // Why the answer's redirect must not be followed, or nothing.
+  std::string RedirectRefusal(const std::string& address) {
+    if (++redirects > kMostRedirects) return curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS);
+    const std::string scheme = PartOf(address, CURLUPART_SCHEME);
+    if (scheme != "https" && (secure || scheme != "http")) return curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
+    return Refusal(address, options);
   }
 
   static size_t Receive(char* bytes, size_t, size_t count, void* receiver) {
     Transfer& transfer = *static_cast<Transfer*>(receiver);
-    if (transfer.received.size() + count > transfer.largest_body) return CURL_WRITEFUNC_ERROR;
+    if (transfer.received.size() + count > transfer.options.largest_body) return CURL_WRITEFUNC_ERROR;
     transfer.received.append(bytes, count);
     return count;
   }
 
   void Finish(CURLcode result) {
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (result != CURLE_OK) {
+    const char* redirect = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &redirect);
+    if (result == CURLE_OK && redirect && status >= kFirstRedirectStatus && status < kFirstErrorStatus) {
+      const std::string next = redirect;
+      curl_multi_remove_handle(pool->handle, handle);
+      error = RedirectRefusal(next);
+      if (error.empty()) return Go(next);
+    } else if (result != CURLE_OK) {
       error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
     } else if (status >= kFirstErrorStatus) {
       error = fmt::format("HTTP status {}", status);
@@ -108,9 +132,12 @@ struct WebRequest::Transfer {
   }
 
   std::shared_ptr<Pool> pool;
+  WebOptions options;
+  bool secure = false;
+  std::chrono::steady_clock::time_point deadline;
+  long redirects = 0;
   CURL* handle = nullptr;  // null once it is done
   curl_slist* headers = nullptr;
-  size_t largest_body = 0;
   long status = 0;
   std::string received, body, error;
 };

@@ -20,7 +20,8 @@ struct WebOptions {
 };
 
 // An http or https GET that runs beside the frames and never holds one up. Certificates are verified, and a secure
-// request is never redirected to a plain one. Without reachability it fails at once. Destroying it abandons it.
+// request is never redirected to a plain one. Without reachability it fails at once; so does a redirect to an address
+// that the request could not have begun with. Destroying it abandons it.
 //
 //   WebRequest request(address);
 //   co_await Until([&] { return request.done(); });

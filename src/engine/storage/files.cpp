@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -27,10 +30,20 @@ class OpenFile {
   bool is_open() const { return descriptor_ >= 0; }
   bool Sync() const { return fsync(descriptor_) == 0; }
 
-  bool ReadAll(std::string& bytes) const {
+  bool IsRegular() const {
+    struct stat status{};
+    return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+  }
+
+  // Fails with EFBIG past `largest` bytes.
+  bool ReadAll(std::string& bytes, size_t largest) const {
     char block[16384];
     while (const ssize_t count = read(descriptor_, block, sizeof block)) {
       if (count < 0 && errno != EINTR) return false;
+      if (count > 0 && static_cast<size_t>(count) > largest - bytes.size()) {
+        errno = EFBIG;
+        return false;
+      }
       if (count > 0) bytes.append(block, count);
     }
     return true;
@@ -49,14 +62,19 @@ class OpenFile {
   int descriptor_;
 };
 
+constexpr std::string_view kDraftEnd = ".new";
+
 }  // namespace
 
 bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-std::string Files::Read(const std::string& path) {
-  const OpenFile file(path, O_RDONLY);
+std::string Files::Read(const std::string& path, size_t largest) {
+  // Without waiting, since opening a pipe would wait for a writer.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  if (!file.is_open()) Fail("read", path);
+  if (!file.IsRegular()) throw FileError(fmt::format("Cannot read {}: it is no regular file", path));
   std::string bytes;
-  if (!file.is_open() || !file.ReadAll(bytes)) Fail("read", path);
+  if (!file.ReadAll(bytes, largest)) Fail("read", path);
   return bytes;
 }
 
@@ -66,7 +84,7 @@ void Files::Write(const std::string& path, std::string_view bytes) {
   MakeFolder(folder);
 
   // The draft carries the process id, so that two running copies never write into the same one.
-  const std::string draft = fmt::format("{}.{}.new", path, getpid());
+  const std::string draft = fmt::format("{}.{}{}", path, getpid(), kDraftEnd);
   const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
   if (!file.is_open() || !file.WriteAll(bytes) || !file.Sync() || std::rename(draft.c_str(), path.c_str()) != 0) {
     const int error = errno;
@@ -74,6 +92,26 @@ void Files::Write(const std::string& path, std::string_view bytes) {
     Fail("write", path, error);
   }
   OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void Files::DeleteStaleDrafts(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string start = file.filename().string() + ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() <= start.size() + kDraftEnd.size() || !name.starts_with(start) || !name.ends_with(kDraftEnd)) {
+      continue;
+    }
+    const std::string_view number =
+        std::string_view(name).substr(start.size(), name.size() - start.size() - kDraftEnd.size());
+    pid_t writer = 0;
+    const auto [stop, failure] = std::from_chars(number.data(), number.data() + number.size(), writer);
+    if (failure != std::errc() || stop != number.data() + number.size() || writer <= 0) continue;
+    const bool running = writer != getpid() && (kill(writer, 0) == 0 || errno == EPERM);
+    if (!running) unlink(entry->path().c_str());
+  }
 }
 
 void Files::Rename(const std::string& from, const std::string& to) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -67,6 +68,8 @@ class Json {
   std::string string_;
   std::vector<std::string> keys_;
   std::vector<Json> items_;
+  // An object's keys and their places, so that a large one is read, changed and written in linear time.
+  std::map<std::string, size_t, std::less<>> places_;
 };
 
 }  // namespace engine

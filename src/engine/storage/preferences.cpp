@@ -11,12 +11,16 @@
 namespace engine {
 namespace {
 
+// Far more than a child's progress could ever take.
+constexpr size_t kLargestFile = 16 << 20;
+
 class PreferenceFile {
  public:
   PreferenceFile() {
+    Files::DeleteStaleDrafts(path_);
     if (!Files::Exists(path_)) return;
     try {
-      Json stored = Json::Parse(Files::Read(path_));
+      Json stored = Json::Parse(Files::Read(path_, kLargestFile));
       if (stored.type() != Json::Type::Object) throw ParseError("it holds no JSON object");
       values_ = std::move(stored);
     } catch (const std::runtime_error& error) {

@@ -65,7 +65,6 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sounds) {
     LogMessage("ArgumentNull - Audio clip names can not be empty!", true);
     return {};
   }
-  if (sounds.size() == 1) return Play(sounds.front());
 
   std::vector<Ref<SoundClip>> clips;
   std::vector<float> pauses;
@@ -82,6 +81,8 @@ AudioHandler AudioControllerBase::Play(const std::vector<std::string>& sounds) {
     LogMessage("No sound was found for a queue! Sound Names: " + Utils::ConvertToString(sounds), true);
     return {};
   }
+  // One name alone plays as that sound does.
+  if (sounds.size() == 1) return Play(clips.front());
   if (pending > 0) pauses.push_back(pending);
   return AudioHandler(std::move(clips)).Intervals(std::move(pauses));
 }

@@ -12,6 +12,17 @@ std::string Tag(std::string_view key, std::string_view value) {
   return value.empty() ? "" : fmt::format("{}{}", key, value);
 }
 
+// A name as it may stand in a link: "Brulo Games" is "Brulo%20Games".
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '.' || c == '_' || c == '~';
+    escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return escaped;
+}
+
 }  // namespace
 
 std::string ConstSettings::GetApplicationAlias(Platform platform) {
@@ -34,6 +45,20 @@ std::string ConstSettings::GetMarketURL(std::string_view app_alias) {
   if (Device::platform() != Platform::Ios) return fmt::format("market://details?id={}", app_alias);
   const std::string& host = ZuvSettings::settings().ios_store_host;
   return host.empty() ? "" : fmt::format("https://{}/us/app/id{}", host, app_alias);
+}
+
+std::string ConstSettings::GetPublisherURL(std::string_view publisher) {
+  if (publisher.empty()) return {};
+  switch (Device::platform()) {
+    case Platform::Android:
+      return "market://search?q=pub:" + Escaped(publisher);
+    case Platform::Ios: {
+      const std::string& host = ZuvSettings::settings().ios_store_host;
+      return host.empty() ? "" : fmt::format("https://{}/developer/{}", host, Escaped(publisher));
+    }
+    default:
+      return {};
+  }
 }
 
 std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_view utm_source,

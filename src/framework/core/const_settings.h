@@ -15,6 +15,8 @@ class ConstSettings {
   static std::string GetApplicationAlias(Platform platform = Device::platform());
   static std::string GetApplicationMarketURL();
   static std::string GetMarketURL(std::string_view app_alias);
+  // The store's list of the apps of a publisher, by its name.
+  static std::string GetPublisherURL(std::string_view publisher);
   // The store link with campaign tags; an empty tag is left out.
   static std::string GetUTMLink(std::string_view app_alias, std::string_view utm_source,
                                 std::string_view utm_medium = {}, std::string_view utm_campaign = {},

@@ -133,14 +133,15 @@ void BookMap::DevineNextLevel(float scaleLoop) {
     std::optional<float> fare_alpha;
     if (Progress::IsPassed(level.levelName)) {
       Log::Info("_passed");
-      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_alpha(kPassedPhoto);
+      // The whole colour: the scene tints every photo the way a locked one looks.
+      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_color(kWhite.WithAlpha(kPassedPhoto));
       level.isThisLevelPassed = level.isLevelUnlocked = true;
       fare_alpha = kPassedPhoto;
     } else if (!Progress::IsUnlocked(level.levelName)) {
       if (collider) collider->set_enabled(false);
       continue;
     } else {
-      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_alpha(kNextPhoto);
+      if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_color(kWhite.WithAlpha(kNextPhoto));
       level.isThisNextLevel = level.isLevelUnlocked = true;
       const float size = element->local_scale().x * scaleLoop;
       tween::Scale(element, Vec3(size, size, size), kPulseSeconds).SetLoops(kPulseHalves, LoopType::Yoyo);

@@ -30,9 +30,10 @@ Slot<State> state;
 
 std::string_view Tag() { return Device::is_editor() ? kEditorTag : kTag; }
 
+// The callbacks that the outcome calls are raised before the others are dropped.
 void SettleReward(bool earned) {
-  (earned ? state->rewarded_fail_once : state->rewarded_success_once).Clear();
   (earned ? state->rewarded_success_once : state->rewarded_fail_once).InvokeAndClear();
+  (earned ? state->rewarded_fail_once : state->rewarded_success_once).Clear();
 }
 
 void CallBannerAdShown() {
@@ -242,6 +243,11 @@ bool AdsManager::TryShowRewardedVideoAd(Action successful, Action fail) {
 void AdsManager::ResetLastInterstitialTime() {
   Log("Reset delay for next show Interstitial");
   AdLayer::RestartInterstitialInterval();
+}
+
+void AdsManager::CallRewardedApply() {
+  CallRewardedAdCompleted();
+  CallRewardedAdClosed();
 }
 
 void AdsManager::Log(std::string_view text) {

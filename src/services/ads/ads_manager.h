@@ -30,6 +30,7 @@ class AdsManager {
   static void ShowSmallBanner(BannerPosition ad_pos = BannerPosition::Undefined);
   static void HideSmallBanner();
   static void RefreshSmallBannerForCurrentScene();
+  // For older callers: the size is the ad layer's.
   static void RefreshSmallBanner(BannerPosition ad_pos, BannerSize /*ad_size*/) { SetBannerPosition(ad_pos); }
   static void SetBannerPosition(BannerPosition position);
   static bool GetBannerVisible();
@@ -52,6 +53,18 @@ class AdsManager {
     TryShowRewardedVideoAd(std::move(success), std::move(fail));
   }
   static void ResetLastInterstitialTime();
+  // Pays a pending reward and closes the video, as if it had been watched to the end.
+  static void CallRewardedApply();
+
+  // For older callers. There is no delay of the game's own between interstitials: the ad layer keeps the interval.
+  static bool ShowInterstitial(bool /*ignore_delay*/) { return ShowInterstitial(); }
+  static bool ShowRewardedVideoAd(bool /*ignore_delay*/) { return ShowRewardedVideoAd(); }
+  static bool ShowRewardedElseInterAd(Action successful, Action fail) {
+    return TryShowRewardedVideoAd(std::move(successful), std::move(fail));
+  }
+  static bool IsInterDelayPassed() { return true; }
+  static float GetInterDelayLeft() { return 0; }
+  static void SetInterDelayDone() {}
 
   static bool IsAdReady(AdKind type) { return current() && current()->IsReady(type); }
   static bool IsInterstitialReady() { return IsAdReady(AdKind::Interstitial); }

@@ -7,7 +7,7 @@ namespace Zuv {
 
 SceneManagement::Transition SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads,
                                                             float override_duration) {
-  const Action ads = show_ads ? Action(&AdsManager::ShowInterstitial) : Action();
+  const Action ads = show_ads ? Action(static_cast<bool (*)()>(&AdsManager::ShowInterstitial)) : Action();
   return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), ads, override_duration);
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/letters.h"
 #include "engine/prelude.h"
 
 namespace Zuv::AnalyticsLog {
@@ -63,7 +64,7 @@ AnalyticsSdk::Parameter AnalyticsSdkLog::GetParameter(const std::string& key, co
     return {key, *whole};
   }
   if (const auto* number = std::get_if<double>(&value)) return {key, *number};
-  return {key, Trimmed(std::get<std::string>(value)).substr(0, kLongestText)};
+  return {key, std::string(engine::FirstCharacters(Trimmed(std::get<std::string>(value)), kLongestText))};
 }
 
 }  // namespace Zuv::AnalyticsLog

@@ -156,7 +156,12 @@ std::optional<ApplicationInfo> StorePages::ParseAndroidPage(std::string_view pag
 }
 
 std::optional<ApplicationInfo> StorePages::ParseIosLookup(std::string_view answer) {
-  const Json lookup = Json::Parse(DecodeUtf8(answer));
+  Json lookup;
+  try {
+    lookup = Json::Parse(DecodeUtf8(answer));
+  } catch (const ParseError&) {
+    // An answer that is no JSON has no results either.
+  }
   const std::span<const Json> results = lookup["results"].items();
   if (results.empty()) {
     Log::Error("AppiOSLookup is empty");

@@ -25,7 +25,7 @@ class StorePages {
   // the text that was searched.
   static std::optional<ApplicationInfo> ParseAndroidPage(std::string_view page, ApplicationInfo info,
                                                          std::string* decoded = nullptr);
-  // The first record of an answer of the iOS lookup service.
+  // The first record of an answer of the iOS lookup service; nothing, which is logged, when it has none or is no JSON.
   static std::optional<ApplicationInfo> ParseIosLookup(std::string_view answer);
 
   // Letters, digits, dots and underscores for an Android package; digits for an iOS store id. An id from a page

@@ -1,5 +1,6 @@
 #include "engine/device/web_request.h"
 
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/web_server.h"
 
@@ -77,6 +78,31 @@ TEST_F(WebRequestTest, SomeRequestsNeverBegin) {
   EXPECT_TRUE(refused(WebRequest(server.address("/page"), {.headers = {{"A", "b\r\nC: d"}}})));
   host().settings().platform = Platform::Desktop;
   EXPECT_TRUE(refused(WebRequest(server.address("/page"))));
+}
+
+TEST_F(WebRequestTest, ARedirectIsFollowedOnlyWhereTheRequestCouldHaveBegun) {
+  // Both servers are trusted, so that only the host's rule of loopback alone can keep the second one unasked.
+  WebServer elsewhere("127.0.0.2");
+  elsewhere.Serve("/x", {"secret"});
+  const TempFolder trust;
+  trust.Write("both.pem", Files::Read(server.certificate_file()) + Files::Read(elsewhere.certificate_file()));
+  host().settings().trusted_certificates = trust.path() + "/both.pem";
+  server.Serve("/away", {.status = 302, .header = "Location: " + elsewhere.address("/x")});
+
+  for (const std::string& address : {elsewhere.address("/x"), server.address("/away")}) {
+    const WebRequest request = Fetch(address);
+    EXPECT_EQ(request.error(), "Cannot reach the server") << address;
+    EXPECT_EQ(request.body(), "");
+  }
+  EXPECT_TRUE(elsewhere.requests().empty());
+
+  // Within the rule, five redirects are followed and a sixth is not.
+  for (int hop = 0; hop < 5; ++hop) {
+    server.Serve(fmt::format("/hop{}", hop), {.status = 307, .header = fmt::format("Location: /hop{}", hop + 1)});
+  }
+  server.Serve("/hop5", {.status = 302, .header = "Location: " + server.address("/page")});
+  EXPECT_EQ(Fetch(server.address("/hop1")).body(), "hello");
+  EXPECT_THAT(Fetch(server.address("/hop0")).error(), HasSubstr("redirects"));
 }
 
 TEST_F(WebRequestTest, ARequestMayBeAbandonedOrOutliveTheApp) {

@@ -227,6 +227,10 @@ TEST_F(AudioTest, ARequestForNothingCompletesAtTheNextFrame) {
   EXPECT_THAT(TakeNotes(), IsEmpty());
   RunFrames();
   EXPECT_THAT(TakeNotes(), ElementsAre("complete", "stop"));
+
+  // One name alone is a queue too.
+  EXPECT_FALSE(AudioController::Play({"none"}).Start().IsPlaying());
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("No sound was found for a queue! Sound Names: Length = 1")));
 }
 
 Steps WaitFor(PlayingSound sound) { co_await sound; }

@@ -1,10 +1,14 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/analytics_manager.h"
 #include "framework/core/service_fade.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/scene_offer_base.h"
 #include "framework/scenes/transition_handler.h"
 #include "framework/ui/service_message.h"
 #include "framework/ui/warning_panel.h"
@@ -290,6 +294,96 @@ TEST_F(TransitionsTest, TheOtherKindsCoverAndUncoverWithoutOrThroughAnEmptyScene
   EXPECT_TRUE(obscured);
   EXPECT_EQ(offer->asked, 1);
   EXPECT_EQ(scene(), "First");
+}
+
+// An offer that redirects a simulated transition shows its scene on top of the current one, uncovered, until it is
+// complete; then the cover comes back, the offer's scene goes, and the transition ends on the scene it began on.
+TEST_F(TransitionsTest, ASimulatedTransitionShowsTheOffersSceneOnTopUntilTheOfferIsComplete) {
+  StartGame("Second");
+  const auto offer = std::make_shared<TestOffer>(10, OfferReply::ShownNoAds, "Offered");
+  SceneLoaderBase::AddOffer(offer);
+  bool changed = false;
+  SceneLoaderBase::SimulateTransition("Pause", [&] { changed = true; });
+  ASSERT_TRUE(RunUntilScene("Offered"));
+  ASSERT_TRUE(RunUntil([] { return Cover() < 0; }));
+  RunSeconds(2);
+  EXPECT_EQ(scene(), "Offered");
+  EXPECT_TRUE(Stage::FindScene("Second")) << "the offer's scene lies on top";
+  EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+  EXPECT_FALSE(changed);
+
+  host().settings().platform = Platform::Android;  // Where the screen event is sent.
+  std::vector<std::string> sent;
+  AnalyticsManager::OnLogEvent() += [&](const std::string& name, const AnalyticsManager::Fields& fields) {
+    sent.push_back(name + " " + AnalyticsManager::ConvertFieldsToString(fields));
+  };
+  SceneOfferExtension::CompleteOffer(*offer);
+  RunFrames(3);
+  EXPECT_GT(Cover(), 0) << "covered again";
+  ASSERT_TRUE(RunUntil([] { return !SceneLoaderBase::IsLoadingLevel() && Cover() < 0; }));
+  EXPECT_EQ(scene(), "Second");
+  EXPECT_FALSE(Stage::FindScene("Offered"));
+  EXPECT_TRUE(changed);
+  EXPECT_THAT(sent, testing::Contains("LogScreen message:Pause"));
+  AnalyticsManager::OnLogEvent().Clear();
+}
+
+// Through the empty scene: a target that is missing ends in the first scene, and an ad shown between the scenes has
+// nothing over it, while the cover is back at once for the load.
+TEST_F(TransitionsTest, AMissingTargetThroughTheEmptySceneEndsInTheFirstAndAnAdThereShowsUncovered) {
+  StartGame("Second");
+  SceneLoaderBase::SwitchViaEmpty("Nowhere");
+  ASSERT_TRUE(RunUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }));
+  EXPECT_EQ(scene(), "First");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no scene \"Nowhere\"")));
+
+  SceneLoaderBase::AddOffer(std::make_shared<TestOffer>(10, OfferReply::ShowWithAds));
+  SceneLoaderBase::SwitchViaEmpty("Second");
+  ASSERT_TRUE(RunUntilScene("None", 5));
+  RunSeconds(2);
+  EXPECT_EQ(scene(), "None");
+  EXPECT_EQ(Cover(), 0) << "nothing covers the ad";
+  ADS::Core::AdsInterop::set_isFullscreenAdVisible(false);
+  std::vector<float> covers;
+  ASSERT_TRUE(RunUntil([&] {
+    covers.push_back(Cover());
+    return scene() == "Second";
+  }));
+  ASSERT_FALSE(covers.empty());
+  EXPECT_EQ(covers.front(), 1) << "opaque again without a fade";
+}
+
+// Each view starts from nothing when it is shown, follows every report, and misses those made while it is hidden.
+TEST_F(TransitionsTest, TheLoadingViewsShowEachReportFromNothingAndForgetWhatCameWhileHidden) {
+  AddScene("Views", R"(
+objects:
+  - name: Canvas
+    components: {Canvas: {}}
+    children:
+      - {name: Fill, rect: {size: 100}, components: {UiImage: {}, LoadingIndicator: {}}}
+      - {name: Percent, rect: {size: 100}, components: {UiText: {text: "99%"}, LoadingPercent: {}}}
+      - {name: Bar, rect: {pin: [0.2, 0, 0.9, 1]}, components: {LoadingProgressRect: {}}}
+)");
+  StartGame("Views");
+  RunFrames();
+  const Ref<UiImage> fill = Require<UiImage>("Fill");
+  const Ref<UiText> percent = Require<UiText>("Percent");
+  const Ref<UiRect> bar = RequireObject("Bar")->Get<UiRect>();
+  const auto shown = [&] { return std::tuple{fill->fill(), percent->text(), bar->anchors()}; };
+  const auto showing = [](float fill, std::string text, float right) {
+    return std::tuple{fill, text, Anchors{{0.2f, 0}, {right, 1}}};
+  };
+  EXPECT_EQ(shown(), showing(0, "", 0)) << "nothing before the first report";
+  SceneLoaderBase::ChangeLoadProgress(0.456f);
+  EXPECT_EQ(shown(), showing(0.456f, "45.6%", 0.456f));
+
+  const std::vector<Ref<SceneObject>> views{&fill->object(), &percent->object(), &bar->object()};
+  for (const Ref<SceneObject>& view : views) view->set_active(false);
+  SceneLoaderBase::ChangeLoadProgress(0.8f);
+  for (const Ref<SceneObject>& view : views) view->set_active(true);
+  EXPECT_EQ(shown(), showing(0, "", 0));
+  SceneLoaderBase::ChangeLoadProgress(1);
+  EXPECT_EQ(shown(), showing(1, "100.0%", 1));
 }
 
 TEST_F(TransitionsTest, AButtonOpensItsNamedSceneBeforeItsListedOne) {

@@ -7,7 +7,9 @@
 #include "framework/ui/buffer_manager.h"
 #include "framework/ui/do_smooth_instruction.h"
 #include "framework/ui/encryption_tool.h"
+#include "framework/ui/get_screen.h"
 #include "framework/ui/pause_manager.h"
+#include "framework/ui/pointer_click.h"
 #include "framework/ui/random_list.h"
 #include "framework/ui/rect_transform_utils.h"
 #include "framework/ui/screen_shoot_taker.h"
@@ -196,6 +198,51 @@ TEST_F(UtilitiesTest, ObsoleteAndShortLivedObjectsGoAway) {
   EXPECT_FALSE(RequireObject("Old", Among::All)->active());
   RunSeconds(0.6f);
   EXPECT_FALSE(FindObject("Smoke", Among::All));
+}
+
+TEST_F(UtilitiesTest, TheCameraFoundIsTheTaggedOneElseTheOneNamedMainElseTheFirst) {
+  const struct {
+    const char* scene;
+    const char* objects;
+    const char* found;
+  } cases[] = {
+      {"Tagged",
+       "[{name: Side, components: {Camera: {}}}, {name: Eye, tag: MainCamera, components: {Camera: {}}},"
+       " {name: Main Camera, components: {Camera: {}}}]",
+       "Eye"},
+      {"Named", "[{name: Side, components: {Camera: {}}}, {name: Main Camera, components: {Camera: {}}}]",
+       "Main Camera"},
+      {"First", "[{name: Side, components: {Camera: {}}}, {name: Other, components: {Camera: {}}}]", "Side"},
+      {"Blind", "[{name: Nothing}]", ""},
+  };
+  for (const auto& each : cases) AddScene(each.scene, fmt::format("objects: {}", each.objects));
+  for (const auto& each : cases) {
+    RestartGame(each.scene);
+    RunFrames();
+    const Ref<Camera> found = GetScreen::FindCamera();
+    EXPECT_EQ(found ? found->name() : "", each.found) << each.scene;
+  }
+}
+
+TEST_F(UtilitiesTest, AClickReachesItsHandlerOnlyWhileItsControlCanBeUsed) {
+  AddScene("Clicks", R"(
+objects:
+  - name: Canvas
+    components: {Canvas: {}}
+    children:
+      - {name: Locked, rect: {at: [-300, 0], size: 150}, components: {UiImage: {}, UiButton: {interactable: false}, PointerClickHandler: {}}}
+      - {name: Open, rect: {at: [0, 0], size: 150}, components: {UiImage: {}, UiButton: {}, PointerClickHandler: {}}}
+      - {name: Plain, rect: {at: [300, 0], size: 150}, components: {UiImage: {}, PointerClickHandler: {}}}
+)");
+  StartGame("Clicks");
+  RunFrames();
+  std::vector<std::string> clicked;
+  for (const char* name : {"Locked", "Open", "Plain"}) {
+    Require<PointerClickHandler>(name)->OnClick(
+        {RequireObject(name), [&clicked, name](const PointerEvent&) { clicked.push_back(name); }});
+  }
+  for (const char* name : {"Locked", "Open", "Plain"}) Tap(name);
+  EXPECT_THAT(clicked, ElementsAre("Open", "Plain"));
 }
 
 TEST_F(UtilitiesTest, TheScreenCameraAnswersTheKeysItWasGiven) {

@@ -151,6 +151,39 @@ TEST_F(ClothingTest, ADressTakenOffOnItsWayLeavesTheOwnOutfit) {
   EXPECT_TRUE(Wears("Zuna", "Entity_body", "Body_Zuna_Party"));
 }
 
+// The calls kept for older callers: a garment from its template, a glide to any place, and the question of a wish.
+TEST_F(ClothingTest, AGarmentIsDroppedFromItsTemplateGlidesToAPlaceAndIsKnownAsAWish) {
+  Open();
+  const Ref<EntityPlayer> girl = Clothes("Zuna");
+  girl->Start(girl->DropLoadedEntityCloud(EntityPlayer::GarmentTemplate(EntityPart::Body, "Body_Zuna_Sailor")));
+  girl->Start(girl->DropLoadedEntityCloud({}));
+  girl->LoadExistanceEntity();
+  RunFrames(2);
+  EXPECT_TRUE(Wears("Zuna", "Entity_body", "Body_Zuna_Sailor"));
+  EXPECT_FALSE(ShowsOwnOutfit("Zuna"));
+  EXPECT_THAT(logged(), Contains(HasSubstr("CANT LOAD ENTITY")));
+  EXPECT_FALSE(Preferences::Has("zUnaBody"));
+
+  const Ref<Entity> cap = Made(EntityPart::Head, "Head_Zuna_Cap", "Zuna");
+  const Ref<SceneObject> place = Slot("Brulo_papa", "Entity_head");
+  const float away = Distance(cap->object().xy(), place->xy());
+  girl->Start(EntityPlayer::PlaceEntity(&cap->object(), place));
+  RunSeconds(0.2f);
+  const float left = Distance(cap->object().xy(), place->xy());
+  EXPECT_GT(left, 0.2f * away);
+  EXPECT_LT(left, 0.5f * away);
+  RunSeconds(3);
+  EXPECT_LT(Distance(cap->object().xy(), place->xy()), 0.05f) << "there, as near as the father's breathing lets it";
+  EXPECT_FALSE(cap->object().IsWithin(*place)) << "a glide moves, and fits nothing";
+
+  EXPECT_FALSE(girl->CheckAmIWanThisEntity(cap));
+  girl->list_MyWantedEntities = {Made(EntityPart::Body, "Body_Zuna_Hero", "Zuna"), cap};
+  EXPECT_TRUE(girl->CheckAmIWanThisEntity(cap));
+  EXPECT_FALSE(girl->CheckAmIWanThisEntity(Made(EntityPart::Head, "Head_Zuna_Cap", "Zuna")))
+      << "another cap of the same name is not the one wished for";
+  EXPECT_FALSE(girl->CheckAmIWanThisEntity({}));
+}
+
 TEST_F(ClothingTest, HandAndLegGarmentsGoToThePawAndBothFeet) {
   Open();
   const Ref<SceneObject> paw = Slot("Zuna", "a_0013");

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/toolkit/hints/finger_manager.h"
 #include "game/toolkit/hints/gestures.h"
 #include "support/game_test.h"
@@ -193,6 +195,76 @@ TEST_F(HintsTest, DragAndDropPressesCarriesAndLetsGoInEachCycle) {
     EXPECT_NEAR(finger->object().xy().x, moment.x, 0.15f) << moment.clip;
   }
   EXPECT_EQ(notes, "sswsswc");
+}
+
+TEST_F(HintsTest, DragAndDropKeepsToGameTimeAndToThePlaneItIsGiven) {
+  Time::set_scale(0);
+  const FingerTutorial held(DragNDrop({Vec2(0), Vec2(4, 0)}, 1).SetUpdate(true).OnComplete(Note('c')));
+  held.Play();
+  RunSeconds(5);
+  EXPECT_EQ(notes, "");
+  EXPECT_NEAR(held.GetFinger()->object().xy().x, 0, 1e-4f);
+  held.Stop();
+  Time::set_scale(1);
+
+  const std::vector<Vec3> raised{{0, 0, 5}, {4, 0, 5}};
+  for (const auto [mode, z] : {std::pair{PathMode::Full3D, 5.f}, {PathMode::Flat, 0.f}}) {
+    const FingerTutorial hint(DragNDrop(raised, 1).SetPathMode(mode));
+    hint.Play();
+    RunSeconds(*FingerUtils::TAP_DOWN_ANIM_LENGTH + 0.5f);
+    EXPECT_NEAR(hint.GetFinger()->object().position().x, 2, 0.15f);
+    EXPECT_EQ(hint.GetFinger()->object().position().z, z);
+    hint.Stop();
+  }
+}
+
+TEST_F(HintsTest, TheCallsKeptForOlderHintsChangeNothingOfWhatTheyShow) {
+  const FingerTutorial tap = FingerTutorial(::Tap(kHere).SetLoops(2)).OnStepComplete(Note('s')).OnComplete(Note('c'));
+  const Ref<Finger> finger = tap.GetFinger();
+  const Ref<SceneObject> moving = RequireObject("B");
+  finger->SetAttachToObject(moving, 1);
+  tap.Play();
+  RunSeconds(tap_seconds() / 2);
+  moving->set_position(Vec3(3, 3, 0));
+  RunFrames(2);
+  EXPECT_EQ(finger->object().xy(), kHere);
+  EXPECT_EQ(finger->object().parent(), nullptr);
+  EXPECT_TRUE(RunUntil([&] { return finger->isAvaliable(); }, 3));
+  EXPECT_EQ(notes, "c");
+
+  // The hand has one double tap, scaled or not.
+  DoubleTap scaled(kHere, true);
+  EXPECT_TRUE(scaled.scaleWhileTap());
+  const FingerTutorial twice(std::move(scaled));
+  twice.Play();
+  RunFrames();
+  EXPECT_EQ(ClipOf(twice.GetFinger()), "Double_Tap");
+}
+
+TEST_F(HintsTest, ShufflesDealEveryOrderAndCopiesStandApart) {
+  std::map<std::array<int, 3>, int> arrays;
+  std::map<std::vector<int>, int> lists;
+  constexpr int kDeals = 600;
+  for (int deal = 0; deal < kDeals; ++deal) {
+    ++arrays[FingerUtils::Shuffle(std::array{1, 2, 3})];
+    ++lists[FingerUtils::Shuffle(std::vector{1, 2, 3})];
+  }
+  ASSERT_EQ(arrays.size(), 6u);
+  ASSERT_EQ(lists.size(), 6u);
+  for (const auto& [order, count] : arrays)
+    EXPECT_NEAR(count, kDeals / 6, kDeals / 15) << testing::PrintToString(order);
+  for (const auto& [order, count] : lists) EXPECT_NEAR(count, kDeals / 6, kDeals / 15) << testing::PrintToString(order);
+
+  const std::array<int, 2> array{1, 2};
+  const std::vector<int> list{1, 2};
+  auto array_copies = std::pair{FingerUtils::Copy(array), FingerUtils::CopyArray(array)};
+  auto list_copies = std::pair{FingerUtils::Copy(list), FingerUtils::CopyList(list)};
+  array_copies.first[0] = array_copies.second[1] = 0;
+  list_copies.first[0] = list_copies.second[1] = 0;
+  EXPECT_EQ(array, (std::array<int, 2>{1, 2}));
+  EXPECT_EQ(list, (std::vector<int>{1, 2}));
+  EXPECT_EQ(array_copies.first, (std::array<int, 2>{0, 2}));
+  EXPECT_EQ(list_copies.second, (std::vector<int>{1, 0}));
 }
 
 TEST_F(HintsTest, TheDemoShowsOneGestureForEachTap) {

@@ -3,6 +3,8 @@
 #include "game/minigames/volleyball/kit/feature.h"
 #include "game/minigames/volleyball/kit/localization.h"
 #include "game/minigames/volleyball/kit/panel.h"
+#include "game/minigames/volleyball/kit/selection.h"
+#include "game/minigames/volleyball/menu/lottery.h"
 #include "game/minigames/volleyball/menu/menu_controller.h"
 #include "game/minigames/volleyball/menu/panels.h"
 #include "game/prelude.h"
@@ -14,6 +16,34 @@ using Assets::Scripts::All::Feature;
 using Assets::Scripts::All::Local;
 using Assets::Scripts::All::Localization;
 using Assets::Scripts::All::Abstract::Panel;
+using Assets::Scripts::All::Attributes::SelectableAttribute;
+
+// Something a tap selects, and which counts how often.
+class Counted : public Component, public Assets::Scripts::All::Abstract::Interfaces::ISelectable {
+ public:
+  void Select() override { ++selected; }
+  void UnSelect() override { ++unselected; }
+  int selected = 0, unselected = 0;
+};
+
+class Token final : public Counted {};
+
+// Of a type for which a double press selects nothing.
+class Badge final : public Counted {
+ public:
+  static constexpr SelectableAttribute selectableAttribute{};
+};
+
+// Taps badges and carries tokens, and tells what the selectors raised.
+class Selectors final : public Component {
+ public:
+  void OnFrame() override {
+    badges.Select();
+    tokens.Select();
+  }
+  Assets::Scripts::All::SelectSelecteble<Badge> badges;
+  Assets::Scripts::All::MoveSelectable<Token> tokens;
+};
 
 class VolleyballKitTest : public GameTest {
  protected:
@@ -126,6 +156,52 @@ TEST_F(VolleyballKitTest, AScaleButtonShrinksUnderThePointerAndRestsAboveItsSize
     TouchUp();
     EXPECT_NEAR(knob->local_scale().x, expected, 0.011f);
   }
+}
+
+TEST_F(VolleyballKitTest, ADoublePressOnAMarkedTypeSelectsNothingAndACarriedItemFollowsThePointer) {
+  catalog().Add<Token, Badge, Selectors>();
+  StartWith(
+      "  - {name: Badge, at: [-3, 0], components: {BoxCollider: {size: 1}, Badge: {}}}\n"
+      "  - {name: Token, at: [3, 0, 2], components: {BoxCollider: {size: 1}, Token: {}}}\n"
+      "  - {name: Selectors, components: {Selectors: {}}}\n");
+  const Ref<Selectors> selectors = Require<Selectors>("Selectors");
+  const Ref<Badge> badge = Require<Badge>("Badge");
+  int doubles = 0;
+  selectors->badges.OnDoubleClick += [&](Ref<Badge>) { ++doubles; };
+  const Vec2 on_badge = Camera::main()->WorldToScreen({-3, 0});
+  for (int tap = 0; tap < 3; ++tap) Tap(on_badge);
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(badge->selected, 2) << "the second of three quick taps is only a double click";
+
+  const Ref<Token> token = Require<Token>("Token");
+  std::vector<std::string> told;
+  selectors->tokens.OnMouseButtonDown += [&](Ref<Token>) { told.push_back("down"); };
+  selectors->tokens.OnMouseButton += [&](Ref<Token>) {
+    if (told.back() != "held") told.push_back("held");
+  };
+  selectors->tokens.OnMouseButtonUp += [&](Ref<Token>) { told.push_back("up"); };
+  TouchDown(Camera::main()->WorldToScreen({3, 0}));
+  EXPECT_EQ(token->selected, 1) << "at once, on the press";
+  TouchMove(Camera::main()->WorldToScreen({0, 2}));
+  RunSeconds(0.1f);
+  const Vec3 on_its_way = token->object().position();
+  EXPECT_GT(on_its_way.x, 0.5f);
+  EXPECT_LT(on_its_way.x, 2.5f);
+  EXPECT_EQ(on_its_way.z, 0);
+  RunSeconds(2);
+  EXPECT_LT(Distance(token->object().xy(), Vec2(0, 2)), 0.01f);
+  TouchUp();
+  RunSeconds(0.5f);
+  EXPECT_THAT(told, testing::ElementsAre("down", "held", "up"));
+  EXPECT_EQ(token->unselected, 1);
+  EXPECT_EQ(token->selected, 1);
+  EXPECT_LT(Distance(token->object().xy(), Vec2(0, 2)), 0.01f) << "let go where it was carried";
+}
+
+TEST_F(VolleyballKitTest, SceneDataMayCarryTheLotteryComponentsWhichDoNothing) {
+  StartWith("  - {name: Lottery, components: {G0Lottery.Help: {}, G0Lottery.Interface: {}}}");
+  EXPECT_TRUE(Require<G0Lottery::Interface>("Lottery"));
+  EXPECT_TRUE(Require<G0Lottery::Help>("Lottery")->_PlayHelp().done());
 }
 
 }  // namespace

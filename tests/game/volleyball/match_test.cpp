@@ -1,10 +1,13 @@
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "engine/graphics/sprite_view.h"
 #include "engine/graphics/world_text.h"
 #include "engine/ui/ui_image.h"
 #include "game/minigames/volleyball/game/skills.h"
 #include "game/minigames/volleyball/game/volleyball_controller.h"
+#include "game/minigames/volleyball/menu/menu_controller.h"
 #include "game/minigames/volleyball/menu/scenery.h"
 #include "game/prelude.h"
 #include "support/game_test.h"
@@ -27,6 +30,27 @@ class VolleyballMatchTest : public GameTest {
   static Ref<Player> player(std::string_view name) { return Require<Player>(name); }
   static Vec3 shadow() { return ball().shadow()->object().position(); }
 };
+
+// Buttons of the scene data may be bound to these; the scene itself binds none.
+TEST_F(VolleyballMatchTest, TheMenusStoreCallsOpenThePublishersAppsAndAnotherAppWhereThereIsAStore) {
+  const Ref<Assets::Scripts::Menu::MenuController> menu = FindComponent<Assets::Scripts::Menu::MenuController>();
+  ASSERT_TRUE(menu);
+  const auto press_all = [&] {
+    menu->SiteButton_Click();
+    menu->f_Rate();
+    menu->RateButton_Click();
+    menu->f_Exit();
+  };
+  press_all();
+  host().settings().platform = Platform::Android;
+  press_all();
+  menu->otherApp = "com.example.puzzles";
+  press_all();
+  EXPECT_THAT(host().opened_links(),
+              testing::ElementsAre("market://search?q=pub:Brulo%20Games", "market://search?q=pub:Brulo%20Games",
+                                   "market://details?id=com.example.puzzles"));
+  EXPECT_EQ(scene(), "Scene11ValleyBall");
+}
 
 TEST_F(VolleyballMatchTest, AFlightLastsItsBandOfFactorTimesDistanceAndTheFactorStopsAboveZero) {
   struct Case {
@@ -147,6 +171,49 @@ TEST_F(VolleyballMatchTest, APowerSkillReadiesTheFamilyUntilItIsSwitchedOffOrUse
   EXPECT_FALSE(power->active());
   EXPECT_EQ(face->fill(), 0);
   EXPECT_TRUE(player("Zuna")->Efects.empty());
+}
+
+// Catch by catch, with every ball taken: the dolphins pass at most twice before one of them shoots, the family's
+// tapped catch always goes over, and no shot goes to the player who took that side's previous shot.
+TEST_F(VolleyballMatchTest, TheDolphinsPassAtMostTwiceAndNoShotGoesToTheLastReceiverAgain) {
+  const std::vector<Ref<Player>> dolphins = DolphinsFamilyMember::members();
+  ASSERT_GE(dolphins.size(), 2u);
+  ASSERT_GE(ZunasFamilyMember::members().size(), 2u);
+  std::map<int, int> runs;  // catches in a row on the dolphins' side, and how often
+  std::set<std::string> family_receivers;
+  Ref<Player> holder = dolphins.front();
+  for (int rally = 0; rally < 200; ++rally) {
+    const Ref<Player> last_family = Player::last_target_family();
+    int in_a_row = 0;
+    do {
+      DolphinsFamilyMember::Probability() = 1;
+      holder->CatchBall(ball(), {});
+      ++in_a_row;
+      ASSERT_LE(Player::Count(), 2);
+      if (Player::Count() == 0) break;
+      const auto passed_to = std::ranges::find_if(dolphins, [&](const Ref<Player>& each) { return each->IsHoax; });
+      ASSERT_NE(passed_to, dolphins.end());
+      ASSERT_NE(*passed_to, holder) << "a pass goes to another dolphin";
+      holder = *passed_to;
+    } while (true);
+    ++runs[in_a_row];
+    ASSERT_LE(in_a_row, 3);
+    const Ref<Player> receiver = Player::last_target_family();
+    ASSERT_TRUE(receiver && receiver->IsFamily());
+    EXPECT_NE(receiver, last_family);
+    family_receivers.insert(receiver->name());
+
+    const Ref<Player> last_dolphin = Player::last_target_dolphins();
+    receiver->Select();
+    receiver->CatchBall(ball(), {});
+    EXPECT_EQ(Player::Count(), 0) << "over at once";
+    ASSERT_TRUE(Player::last_target_dolphins());
+    EXPECT_NE(Player::last_target_dolphins(), last_dolphin);
+    holder = Player::last_target_dolphins();
+  }
+  EXPECT_GT(runs[1], 0);
+  EXPECT_GT(runs[3], 0) << "the third catch is a forced shot";
+  EXPECT_EQ(family_receivers.size(), ZunasFamilyMember::members().size());
 }
 
 TEST_F(VolleyballMatchTest, TheFirstServeComesFromTheSkyAndTheNextFromTheNet) {

@@ -31,20 +31,6 @@ void c_First::Describe(Schema<c_First>& schema) {
   schema.Field("ob_more", &c_First::ob_more);
 }
 
-std::string c_First::PublisherLink() const {
-  if (publisher.empty()) return {};
-  switch (Device::platform()) {
-    case Platform::Android:
-      return "market://search?q=pub:" + publisher;
-    case Platform::Ios: {
-      const std::string& host = Zuv::ZuvSettings::settings().ios_store_host;
-      return host.empty() ? "" : fmt::format("https://{}/developer/{}", host, publisher);
-    }
-    default:
-      return {};
-  }
-}
-
 void c_First::OnFirstFrame() {
   const Ref<c_global> global = c_global::instance();
   const Ref<c_MainScr> trip = c_MainScr::instance();
@@ -53,7 +39,7 @@ void c_First::OnFirstFrame() {
   audOff = SoundListener::volume() <= 0;
   buttonAud->set_sprite(audOff ? spr_audOff : spr_audOn);
   if (ob_star) ob_star->set_active(relatedApp.size() >= 2 && !Zuv::ConstSettings::GetMarketURL(relatedApp).empty());
-  if (ob_more) ob_more->set_active(!PublisherLink().empty());
+  if (ob_more) ob_more->set_active(!Zuv::ConstSettings::GetPublisherURL(publisher).empty());
 }
 
 void c_First::OnFrame() {
@@ -74,7 +60,7 @@ void c_First::OnFrame() {
       Device::OpenLink(Zuv::ConstSettings::GetMarketURL(relatedApp));
     } else if (name == "more") {
       Log::Info("more");
-      Device::OpenLink(PublisherLink());
+      Device::OpenLink(Zuv::ConstSettings::GetPublisherURL(publisher));
     } else if (tag == "buttonAudOff") {
       if (audOff) {
         f_audOn();

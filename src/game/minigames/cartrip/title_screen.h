@@ -36,7 +36,6 @@ class c_First final : public Component {
  private:
   void Play();
   void PickLanguage(C_Enums::me_Local language, std::string_view tag);
-  std::string PublisherLink() const;
 };
 
 // The family's walk to the car: its animation events set the family's poses and send the car off.

@@ -6,6 +6,7 @@
 #include "game/minigames/volleyball/kit/border.h"
 #include "game/minigames/volleyball/kit/buttons.h"
 #include "game/minigames/volleyball/kit/feature.h"
+#include "game/minigames/volleyball/menu/lottery.h"
 #include "game/minigames/volleyball/menu/menu_controller.h"
 #include "game/minigames/volleyball/menu/panels.h"
 #include "game/minigames/volleyball/menu/scenery.h"
@@ -20,4 +21,6 @@ void RegisterVolleyball(engine::Catalog& catalog) {
   catalog.AddAs<Game::Panels::PausePanel>("Panels.PausePanel");
   catalog.Add<Menu::MenuController, Menu::InterfaceMenu, SceneValleyController, WinPanel, Menu::ExitPanel>();
   catalog.Add<C_CloudEffect, C_TextEffect, C_Krab, C_Boat, C_WaveActivator>();
+  catalog.AddAs<G0Lottery::Help>("G0Lottery.Help");
+  catalog.AddAs<G0Lottery::Interface>("G0Lottery.Interface");
 }

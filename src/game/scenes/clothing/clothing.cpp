@@ -158,6 +158,14 @@ Steps EntityPlayer::DisableOldEntity(Ref<SceneObject> defaultDress, Ref<SceneObj
   if (naked) naked->set_active(true);
 }
 
+Steps EntityPlayer::PlaceEntity(Ref<SceneObject> garment, Ref<SceneObject> target) {
+  return StaticParams::MoveToCorrectPlace(std::move(garment), std::move(target));
+}
+
+bool EntityPlayer::CheckAmIWanThisEntity(const Ref<Entity>& garment) const {
+  return garment && std::ranges::find(list_MyWantedEntities, garment) != list_MyWantedEntities.end();
+}
+
 StepsHandle EntityPlayer::Keep(EntityPlayerPartParams& slot, Steps steps) {
   StepsHandle handle = Start(std::move(steps));
   slot.fitting.push_back(handle);

@@ -71,6 +71,14 @@ class EntityPlayer final : public Component {
   void LoadPlayerEntity(bool body, bool head, bool hands, bool legs);
   // Makes the garment from the template at the wearer and fits it at the end of the frame.
   Steps DropLoadedEntity(Ref<SceneObject> from);
+  // The same, for older callers.
+  Steps DropLoadedEntityCloud(Ref<SceneObject> from) { return DropLoadedEntity(std::move(from)); }
+  // Glides a garment onto a place, as a fitting does.
+  static Steps PlaceEntity(Ref<SceneObject> garment, Ref<SceneObject> target);
+  // Whether the garment is among those this member wishes for.
+  bool CheckAmIWanThisEntity(const Ref<Entity>& garment) const;
+  // For older callers; the saved clothes are put on by LoadPlayerEntity.
+  void LoadExistanceEntity() {}
   void SaveEntity(const Entity& garment);
   void LoadDefEntityParams();
 

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr char kSandSound[] = "Делает замок из песка";
+const std::vector<std::string> kPraise{"zb-82", "zb-83"};
 // Just above the mask's threshold, so the bar is full when the figure shows.
 constexpr float kBarFull = 0.3035555f;
 constexpr float kDigSeconds = 1, kFormSeconds = 3, kLastDigSeconds = 2, kHillsSeconds = 2;
@@ -83,7 +84,7 @@ Steps Scene11::Process() {
   Particles_Stop();
   co_await StopDigging();
 
-  co_await AnyLine(zunaController, {"zb-82", "zb-83"});
+  co_await AnyLine(zunaController, kPraise);
   co_await Line(zunaController, "zb-84");
   marvikController->animPlayer()->SetBool("joy", true);
   co_await Seconds(kAfterCastle);
@@ -123,8 +124,11 @@ Steps Scene11::Figure(Ref<PlayerController> worker, std::string name_line, bool 
   co_await Seconds(kReminderAfter);
   ReminderCheck();
   co_await Until([] { return MaskCamera::Instance()->isCleared; });
+  // The praise cuts in on the reminder: both are the girl's, and a reminder left waiting on her would be said again.
+  reminder_.Stop();
+  zunaController->StopTalking();
   worker->animPlayer()->Play("idle");
-  co_await AnyLine(zunaController, {"zb-82", "zb-83"});
+  co_await Interrupt(zunaController, Random::Pick(kPraise));
   worker->animPlayer()->Play("idle");
   worker->Walk(leave_to);
   marvikController->animPlayer()->Play("joy");
@@ -138,7 +142,7 @@ void Scene11::OpenPass() {
 
 void Scene11::ReminderCheck() {
   if (Cleaning::instance()->GetStartCleaning() || !Cleaning::instance()->isCleaning) return;
-  Start(Helper());
+  reminder_ = Start(Helper());
   PlayFingerTutorial();
   progress_bar->set_value(0);
 }
@@ -153,10 +157,11 @@ Steps Scene11::HillsStart(Ref<SceneObject> show, Ref<SceneObject> hide) {
 }
 
 Steps Scene11::Helper() {
-  co_await Line(zunaController, "zb-80");
-  co_await Line(zunaController, "zb-81");
-  co_await Seconds(kReminderAfter);
-  if (!Cleaning::instance()->GetStartCleaning() && Cleaning::instance()->isCleaning) Start(Helper());
+  do {
+    co_await Line(zunaController, "zb-80");
+    co_await Line(zunaController, "zb-81");
+    co_await Seconds(kReminderAfter);
+  } while (!Cleaning::instance()->GetStartCleaning() && Cleaning::instance()->isCleaning);
 }
 
 void Scene11::SetCleaner() {

@@ -54,6 +54,8 @@ class Scene11 final : public StoryScene {
   Ref<SceneObject> fig4, goInterface, goCleaningController, goHills;
   Ref<Particles> psSplash2, psSmoke, goDragSplash;
   Zuv_Tutorials::FingerTutorial fingerTutorial;
+  // The spoken reminder, until rubbing begins.
+  StepsHandle reminder_;
   bool startCleaning = false, pressed = false;
   double time = 0;
 };

@@ -12,6 +12,9 @@ constexpr float kAfterFadeSeconds = 1.2f, kCloseCameraSize = 3.5f, kZoomSeconds 
 constexpr float kHintSeconds = 5, kCloudGoneSeconds = 1.5f, kScoopSeconds = 2, kHandOverSeconds = 1.2f;
 constexpr float kSmallCloud = 0.6f, kCloudFadeSeconds = 0.5f, kEffectSeconds = 2;
 constexpr int kCloudPictureOrder = 61;
+// Nothing on the counter can be touched before the camera is this close: from further away its items are too small
+// for a finger. At this size they are over 100 pixels at 1280x720.
+constexpr float kItemsFitCameraSize = 4;
 // The camera pans to the family's line-up fast enough to be there when they are, and a screen too narrow for the
 // close view widens it until it holds all of the family: tails and outstretched arms reach this far either side.
 constexpr Vec3 kLineUpCamera{-14.1f, -2.77f, -10};
@@ -37,6 +40,7 @@ void Scene12::OnCreated() {
   FindFamily();
   racoonController = Require<PlayerController>("Racoon_papa");
   ingredients_ = FindComponents<Scene12_Ingredient>();
+  SetItemsLive(false);
   goCloud = RequireObject("cloud1_ctrlr_", Among::All);
   animCloud = goCloud->Get<Animator>();
   cloudEntityPos_ = RequireObject("CloudEntityPos", Among::All);
@@ -101,6 +105,12 @@ OrderParams Scene12::GenerateOrder() const {
   order.syrup = draw(list_syrup);
   order.bcIcecreamPlace = Require<BoxCollider>("IceCreamPlace");
   return order;
+}
+
+void Scene12::SetItemsLive(bool live) {
+  for (const Ref<Scene12_Ingredient>& each : ingredients_) {
+    if (const Ref<BoxCollider> collider = each->Get<BoxCollider>()) collider->set_enabled(live);
+  }
 }
 
 void Scene12::TurnOffOtherItems() {
@@ -185,7 +195,6 @@ Steps Scene12::Process() {
 Steps Scene12::Game(Ref<PlayerController> customer) {
   isSmallGame = true;
   currentOrder = GenerateOrder();
-  currentOrder.bcIcecreamPlace->set_enabled(true);
   PutCloudAt("CloudPos1", 1);
 
   const Ref<DragGame_Child> holder = Require<DragGame_Child>("PodstavkaTrain");
@@ -200,6 +209,8 @@ Steps Scene12::Game(Ref<PlayerController> customer) {
   telling_ = Start(IeTalkOrder());
   co_await WaitForTelling();
   tween::Zoom(camera_, kCloseCameraSize, kZoomSeconds);
+  co_await While([this] { return camera_->size() > kItemsFitCameraSize; });
+  currentOrder.bcIcecreamPlace->set_enabled(true);
 
   // The cone flies onto the holder.
   co_await Stage(IngredientBaseType::rojok, currentOrder.rojok, "rojok", "PodstavkaTrain", true);
@@ -275,6 +286,12 @@ void Scene12::HandOver(const Ref<PlayerController>& customer) {
     return;
   }
   clothes->PlaceCorrectEntityWithoutSave(cone->Get<Entity>());
+  // The paw closes round the cone: it is drawn above every part of the ice cream, which it holds below the rim.
+  int top = 0;
+  for (const Ref<SpriteView>& part : cone->GetAllBelow<SpriteView>()) top = std::max(top, part->order());
+  if (const Ref<SceneObject> paw = clothes->paramHand.DefaultDress) {
+    if (const Ref<SpriteView> view = paw->Get<SpriteView>()) view->set_order(top + 1);
+  }
   // Held now, it must not be taken for a cone of the next customer's order.
   if (const Ref<BoxCollider> collider = cone->Get<BoxCollider>()) collider->set_enabled(false);
 }
@@ -373,6 +390,18 @@ void Scene12::CloudSetWantedEntity(const Ref<SceneObject>& picture_template) {
   StaticParams::SetLayer(cloudPicture_, "Default");
   StaticParams::SetOrderInLayer(cloudPicture_, kCloudPictureOrder);
   goCloud->set_active(true);
+  if (ShowsPictureOnOpening() && !cloudPicture_->active()) Start(ShowWithThePuff(cloudPicture_));
+}
+
+// The picture comes with the puff, as small as the puff is and growing with it, so that the cloud never shows empty.
+// The opening's event at its end still shows a picture that has missed the puff.
+Steps Scene12::ShowWithThePuff(Ref<SceneObject> picture) {
+  const Ref<SceneObject> puff = goCloud->FindBelow("Puff");
+  const Ref<SpriteView> sprite = puff ? puff->Get<SpriteView>() : nullptr;
+  // Looked at once the frame's animation has run, so that both show in the same picture.
+  do co_await EndOfFrame();
+  while (sprite && sprite->color().a <= 0);
+  if (picture && picture == cloudPicture_) picture->set_active(true);
 }
 
 void Scene12::CloudTimeToShowEntity() {

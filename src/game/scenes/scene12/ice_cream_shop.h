@@ -49,6 +49,8 @@ class Scene12 : public StoryScene {
   // The order.
   OrderParams GenerateOrder() const;
   void TurnOffOtherItems();
+  // Whether a finger can take any item from the counter.
+  void SetItemsLive(bool live);
   // The lamps whose names hold `part` turn green; red; red but the one of `type`.
   static void AllInicatorOn(std::string_view part);
   static void AllInicatorOff(std::string_view part);
@@ -70,6 +72,7 @@ class Scene12 : public StoryScene {
   // The cloud.
   void CloudSetWantedEntity(const Ref<SceneObject>& picture_template);
   void CloudTimeToShowEntity();
+  Steps ShowWithThePuff(Ref<SceneObject> picture);
   void CloudHide();
 
   // The script.

@@ -11,6 +11,9 @@ constexpr Vec2 kWholeLift{0, 0};
 constexpr float kWholeLiftSize = 5, kWholeLiftHalfWidth = 7.7f;
 constexpr Vec2 kButtonPanel{2.05f, 2.35f};
 constexpr float kButtonPanelSize = 2, kButtonPanelHalfWidth = 2.95f;
+// The buttons can be pressed only once the camera is most of the way to the panel: from the whole cab they are too
+// small for a finger. By then they are over 100 pixels at 1280x720.
+constexpr float kPanelComingSeconds = 0.5f;
 
 constexpr float kSortingSeconds = 0.35f;
 constexpr float kFirstHintSeconds = 3, kHintSeconds = 5;
@@ -51,6 +54,7 @@ void Scene3_LiftGame::OnCreated() {
   for (const Ref<WorldText>& digits : RequireObject("ButtonsPanel", Among::All)->GetAllBelow<WorldText>(Among::All)) {
     digits->set_order(panel + 1);
   }
+  SetButtonsLive(false);
 }
 
 void Scene3_LiftGame::OnFirstFrame() {
@@ -100,8 +104,11 @@ Steps Scene3_LiftGame::SmallGame(Ref<PlayerController> speaker, int target,
   CameraController::instance()->EaseToHold(kButtonPanel, kButtonPanelSize, kButtonPanelHalfWidth, kCameraRate);
   Get<Animator>()->set_root_motion(true);
   Start(HintLater(button));
+  co_await Seconds(kPanelComingSeconds);
+  SetButtonsLive(true);
   co_await Until([this] { return isChoiceDone; });
 
+  SetButtonsLive(false);
   HideCloud();
   ieHelperThing.Stop();
   ShowFloor(true);
@@ -197,6 +204,12 @@ void Scene3_LiftGame::ChangeDecoration() {
 void Scene3_LiftGame::ShowCloud() {
   textNumber->set_text(std::to_string(targetHit));
   cloud->set_active(true);
+}
+
+void Scene3_LiftGame::SetButtonsLive(bool live) {
+  for (const Ref<Scene3_Lift_OnButtons>& button : list_LiftButtonsParams) {
+    if (const Ref<BoxCollider> collider = button->Get<BoxCollider>()) collider->set_enabled(live);
+  }
 }
 
 void Scene3_LiftGame::HideCloud() { cloud->set_active(false); }

@@ -46,6 +46,8 @@ class Scene3_LiftGame final : public StoryScene {
   void ChangeDecoration();
   void ShowCloud();
   void HideCloud();
+  // Whether a finger can press the floor buttons.
+  void SetButtonsLive(bool live);
   void StartHelperThing(const Ref<Scene3_Lift_OnButtons>& button);
   void ShowFloor(bool shown);
   void OnButtonPressed(Scene3_Lift_OnButtons& button);

@@ -373,21 +373,34 @@ void Scene7::PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool
   StopFingerTutorial();
   if (wishOn || !panelOpen || !wish || !marker) return;
   const bool dress = marker == dressPos;
-  // The rail drifts: each pass of the hand starts again where the garment is then, and while it hangs out of sight
-  // the hand waits for it.
+  // The rail drifts: the hand rides along with the garment on each pass, and while the garment hangs out of sight the
+  // hand waits for it.
   const auto again = [this, marker, wish, dress] {
     PlayFingerTutorial1(marker, wish, dress ? isActiveDressPanel : isActiveHatsPanel, dress ? isHitDress_ : isHitHats_);
   };
-  const Ref<SceneObject> left = FindObject("BorderPosLeft"), right = FindObject("BorderPosRight");
-  const float x = wish->object().xy().x;
-  if (left && right && (x < left->xy().x - kHintMargin || x > right->xy().x + kHintMargin)) {
-    tween::CallInRealSeconds(this, kHintWaits, {this, again});
+  const auto wait_for_it = [this, again] { tween::CallInRealSeconds(this, kHintWaits, {this, again}); };
+  if (!InSight(*wish)) {
+    wait_for_it();
     return;
   }
   marker->set_position(wish->object().position());
-  fingerTutorial = controlIsHard ? FingerTutorial(Swipe(marker, Directions::Left, 0)) : FingerTutorial(Tap(marker));
+  const Ref<SceneObject> garment = &wish->object();
+  fingerTutorial = controlIsHard ? FingerTutorial(Swipe(marker, Directions::Left, 0).SetParent(garment))
+                                 : FingerTutorial(Tap(marker).SetParent(garment));
   fingerTutorial.OnComplete({this, again});
+  // A garment that wraps round to the rail's other end mid-pass takes the hand out of sight with it.
+  fingerTutorial.OnUpdate({this, [this, wish, wait_for_it] {
+                             if (InSight(*wish)) return;
+                             StopFingerTutorial();
+                             wait_for_it();
+                           }});
   PlayFinger();
+}
+
+bool Scene7::InSight(const Entity& garment) const {
+  const Ref<SceneObject> left = FindObject("BorderPosLeft"), right = FindObject("BorderPosRight");
+  const float x = garment.object().xy().x;
+  return !left || !right || (x >= left->xy().x - kHintMargin && x <= right->xy().x + kHintMargin);
 }
 
 void Scene7::DebugRedraw() {

@@ -75,6 +75,8 @@ class Scene7 final : public DragGame, public ClothesSets {
   // Plays the hand made last, a little smaller and turned to the rail.
   void PlayFinger();
   void PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool panelOpen, bool wishOn);
+  // Whether a garment on the rail lies between its ends, where the hand may show it.
+  bool InSight(const Entity& garment) const;
   Ref<Entity> Wish(size_t index) const;
   void DebugRedraw();
 };

@@ -66,6 +66,8 @@ class Finger final : public Component {
   void SetScale(Vec3 scale) { object().set_local_scale(scale); }
   void SetEulerAngle(Vec3 degrees) { object().set_angles(degrees); }
   void MoveTo(Vec3 target, float moveTime, Ease moveEase, Action callback);
+  // For older callers; it changes nothing. A gesture's SetParent keeps the finger on a moving object.
+  void SetAttachToObject(const Ref<SceneObject>& /*target*/, float /*directionSpeed*/) {}
 
  private:
   Ref<Skeleton> skeleton_;

@@ -35,6 +35,9 @@ class FingerTutorial {
   FingerTutorial OnComplete(Action callback) const;
   // Every frame, also while the finger is hidden.
   FingerTutorial OnUpdate(Action callback) const;
+  // For older callers: a hint has no steps of its own to tell of, so the callback is never called. A gesture's
+  // OnStepComplete tells of its cycles.
+  FingerTutorial OnStepComplete(const Action& /*callback*/) const { return *this; }
 
   // To scale and turn it. Empty once the hint is over.
   Ref<Finger> GetFinger() const;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/prelude.h"
@@ -29,10 +32,40 @@ class FingerUtils {
   // Completes it first.
   static void KillAndClear(TweenSequence& sequence);
 
+  // New containers with the same elements.
+  template <class T, size_t N>
+  static std::array<T, N> Copy(const std::array<T, N>& array) {
+    return array;
+  }
+  template <class T, size_t N>
+  static std::array<T, N> CopyArray(const std::array<T, N>& array) {
+    return Copy(array);
+  }
+  template <class T>
+  static std::vector<T> Copy(const std::vector<T>& list) {
+    return list;
+  }
+  template <class T>
+  static std::vector<T> CopyList(const std::vector<T>& list) {
+    return Copy(list);
+  }
+
+  // Shuffled copies, every order as likely as any other.
+  template <class T, size_t N>
+  static std::array<T, N> Shuffle(std::array<T, N> array) {
+    ShuffleInPlace(std::span<T>(array));
+    return array;
+  }
   template <class T>
   static std::vector<T> Shuffle(std::vector<T> list) {
-    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Random::Int(0, i + 1)]);
+    ShuffleInPlace(std::span<T>(list));
     return list;
+  }
+
+ private:
+  template <class T>
+  static void ShuffleInPlace(std::span<T> items) {
+    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[Random::Int(0, i + 1)]);
   }
 };
 

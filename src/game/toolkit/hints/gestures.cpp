@@ -26,9 +26,13 @@ std::vector<Vec3> PositionsOf(const std::vector<Ref<SceneObject>>& objects) {
   return positions;
 }
 
-Tween Travel(SceneObject& finger, const Route& route, float seconds, PathType type) {
-  finger.set_position(route.points.front());
-  return tween::MoveAlong(finger, route.points, seconds, type);
+Tween Travel(SceneObject& finger, const Route& route, float seconds, PathType type, PathMode mode = PathMode::Full3D) {
+  std::vector<Vec3> points = route.points;
+  if (mode == PathMode::Flat) {
+    for (Vec3& point : points) point.z = 0;
+  }
+  finger.set_position(points.front());
+  return tween::MoveAlong(finger, std::move(points), seconds, type);
 }
 
 }  // namespace
@@ -43,8 +47,9 @@ Tap::Tap(Spot spot, bool scaleWhileTap)
     : ClipGesture(spot, scaleWhileTap ? Anim::Tap_Scaling : Anim::Tap, FingerUtils::TAP_ANIM_LENGTH, Clock::Game,
                   {.follows = true}) {}
 
-DoubleTap::DoubleTap(Spot spot)
-    : ClipGesture(spot, Anim::Double_Tap, FingerUtils::DOUBLE_TAP_ANIM_LENGTH, Clock::Game, {.follows = true}) {}
+DoubleTap::DoubleTap(Spot spot, bool scaleWhileTap)
+    : ClipGesture(spot, Anim::Double_Tap, FingerUtils::DOUBLE_TAP_ANIM_LENGTH, Clock::Game, {.follows = true}),
+      scaleWhileTap_(scaleWhileTap) {}
 
 Twist::Twist(Spot spot, RotationType rotationType)
     : ClipGesture(spot, rotationType == RotationType::ClockWise ? Anim::Twist_ClockWise : Anim::Twist_AntiClockWise,
@@ -122,8 +127,8 @@ void Drag::DefineAnimation() { LoopClip(Anim::Tap_Down_Idle); }
 
 Tween Drag::CreateTweens() { return tParams(Travel(finger_->object(), route_, duration_, type_)); }
 
-DragNDrop::DragNDrop(Route route, float duration, PathType type)
-    : route_(std::move(route)), duration_(duration), type_(type) {}
+DragNDrop::DragNDrop(Route route, float duration, PathType type, PathMode mode)
+    : route_(std::move(route)), duration_(duration), type_(type), mode_(mode) {}
 
 void DragNDrop::Pause() {
   ITutorialPrimitive::Pause();
@@ -135,7 +140,7 @@ void DragNDrop::DefineAnimation() { finger_->SetAnimation(Anim::Tap_Down, Anim::
 Tween DragNDrop::CreateTweens() {
   const Action started = Later(&DragNDrop::Started);
   const Tween press = tween::Timer(finger_, *FingerUtils::TAP_DOWN_ANIM_LENGTH).OnStart(started);
-  const Tween carry = Travel(finger_->object(), route_, duration_, type_)
+  const Tween carry = Travel(finger_->object(), route_, duration_, type_, mode_)
                           .SetEase(ease_)
                           .SetSpeedBased(speedBased_)
                           .OnStart(started)
@@ -147,5 +152,7 @@ Tween DragNDrop::CreateTweens() {
       .OnPause(Later(&DragNDrop::Paused))
       .SetEase(Ease::Linear)
       .SetSpeedBased(false)
-      .SetDelay(0);
+      .SetDelay(0)
+      // Game time whatever SetUpdate asked: the sequence's clock runs all three steps.
+      .SetUnscaled(false);
 }

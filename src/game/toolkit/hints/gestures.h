@@ -10,6 +10,9 @@ using Zuv_Tutorials::Directions;
 using Zuv_Tutorials::FingerTutorial;
 
 enum class ZoomType { In, Out };
+// Which coordinates of its points a travelling finger follows: all three, or x and y in the plane z = 0 where the
+// toolkit's 2D moves run.
+enum class PathMode { Full3D, Flat };
 enum class RotationType { ClockWise, CounterClockWise };
 
 namespace Zuv_Tutorials {
@@ -52,10 +55,15 @@ class Tap final : public Zuv_Tutorials::ClipGesture<Tap> {
   explicit Tap(Zuv_Tutorials::Spot spot, bool scaleWhileTap = false);
 };
 
-// Taps twice.
+// Taps twice. The hand has one double-tap clip, so `scaleWhileTap` is only kept.
 class DoubleTap final : public Zuv_Tutorials::ClipGesture<DoubleTap> {
  public:
-  explicit DoubleTap(Zuv_Tutorials::Spot spot);
+  explicit DoubleTap(Zuv_Tutorials::Spot spot, bool scaleWhileTap = false);
+
+  bool scaleWhileTap() const { return scaleWhileTap_; }
+
+ private:
+  bool scaleWhileTap_;
 };
 
 // Turns two fingers about a spot.
@@ -151,14 +159,16 @@ class Drag final : public Zuv_Tutorials::TutorialPrimitiveBase<Drag> {
   PathType type_;
 };
 
-// Presses, carries along a route in `duration` seconds, and lets go. It takes no delay, and its start callbacks run
-// both at the press and at the carry. Like every gesture it is killed without completing, since completing would move
-// a stopped hint on to its next gesture.
+// Presses, carries along a route in `duration` seconds, and lets go, always on game time. It takes no delay, and its
+// start callbacks run both at the press and at the carry. Like every gesture it is killed without completing, since
+// completing would move a stopped hint on to its next gesture.
 class DragNDrop final : public Zuv_Tutorials::TutorialPrimitiveBase<DragNDrop> {
  public:
-  DragNDrop(Zuv_Tutorials::Route route, float duration, PathType type = PathType::CatmullRom);
+  DragNDrop(Zuv_Tutorials::Route route, float duration, PathType type = PathType::CatmullRom,
+            PathMode mode = PathMode::Full3D);
 
   DragNDrop& SetPathType(PathType type) { return Set(type_, type); }
+  DragNDrop& SetPathMode(PathMode mode) { return Set(mode_, mode); }
   void Pause() override;
 
  private:
@@ -169,4 +179,5 @@ class DragNDrop final : public Zuv_Tutorials::TutorialPrimitiveBase<DragNDrop> {
   Zuv_Tutorials::Route route_;
   float duration_;
   PathType type_;
+  PathMode mode_;
 };

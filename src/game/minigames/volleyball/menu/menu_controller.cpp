@@ -4,6 +4,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
+#include "framework/core/const_settings.h"
+#include "framework/core/zuv_settings.h"
 #include "game/minigames/volleyball/game/volleyball_controller.h"
 #include "game/minigames/volleyball/kit/buttons.h"
 #include "game/minigames/volleyball/menu/panels.h"
@@ -25,10 +27,15 @@ void MenuController::Describe(Schema<MenuController>& schema) {
   schema.Field("clouds", &MenuController::_clouds).Required();
   schema.Field("text", &MenuController::_text).Required();
   schema.Field("URL", &MenuController::URL);
+  schema.Field("otherApp", &MenuController::otherApp);
   schema.Action("PlayButton_Click5", &MenuController::PlayButton_Click5);
   schema.Action("PlayButton_Click2", &MenuController::PlayButton_Click2);
   schema.Action("ExitButton_Click", &MenuController::ExitButton_Click);
   schema.Action("f_Site", &MenuController::f_Site);
+  schema.Action("SiteButton_Click", &MenuController::SiteButton_Click);
+  schema.Action("f_Rate", &MenuController::f_Rate);
+  schema.Action("RateButton_Click", &MenuController::RateButton_Click);
+  schema.Action("f_Exit", &MenuController::f_Exit);
 }
 
 void MenuController::GameInitor() {
@@ -82,6 +89,17 @@ void MenuController::ExitButton_Click() { Interface->ExitPanel->ShowPanel(); }
 
 void MenuController::f_Site() {
   if (!URL.empty()) Device::OpenLink(URL);
+}
+
+void MenuController::SiteButton_Click() {
+  const std::string link = Zuv::ConstSettings::GetPublisherURL(Zuv::ZuvSettings::settings().publisher_name);
+  if (!link.empty()) Device::OpenLink(link);
+}
+
+void MenuController::f_Rate() {
+  // Shorter is no store id, and the store link would log it as an error.
+  if (otherApp.size() < 2) return;
+  if (const std::string link = Zuv::ConstSettings::GetMarketURL(otherApp); !link.empty()) Device::OpenLink(link);
 }
 
 }  // namespace Assets::Scripts::Menu

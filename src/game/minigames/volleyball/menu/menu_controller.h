@@ -41,7 +41,16 @@ class MenuController final : public All::Abstract::GameController {
   void PlayButton_Click2();
   void EnabledButtons(bool enabled);
   void ExitButton_Click();
+  // For buttons of the scene data: the maker's site, its apps in the store, and another app of its there. The two
+  // that rate and leave are kept for such buttons, and do nothing.
   void f_Site();
+  void SiteButton_Click();
+  void f_Rate();
+  void RateButton_Click() {}
+  void f_Exit() {}
+
+  // The store id of the app that f_Rate opens; none when empty.
+  std::string otherApp;
 
   const Ref<C_CloudEffect>& clouds() const { return _clouds; }
   const Ref<C_TextEffect>& text() const { return _text; }
