@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/storage/preferences.h"
+#include "play/cloud_watch.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -31,9 +32,10 @@ bool GiveWantedThing(Player& player) {
   return true;
 }
 
-// Leaves every door to open by itself.
-void PlayWithoutTouchingDoors(Player& player) {
-  player.PlayToMap("Scene5", [&] { GiveWantedThing(player); });
+// Leaves every door to open by itself; the choices are made by the given move, or as soon as the cloud shows.
+void PlayWithoutTouchingDoors(Player& player, const std::function<void()>& choose = {}) {
+  const std::function<void()> give = [&] { GiveWantedThing(player); };
+  player.PlayToMap("Scene5", choose ? choose : give);
 }
 
 }  // namespace
@@ -94,6 +96,26 @@ TEST_F(CorridorVisitTest, AnyDoorOpensButTheVisitBelongsToTheDoorTheFamilyStands
   WaitFor("the porter's cloud", [this] { return !WantedThing(*this).empty(); });
   EXPECT_EQ(WantedThing(*this), Scene5::instance()->list_doorsQueue.front()->myWantedThing.thingName);
   PlayCorridor(*this);
+}
+
+// Each wish comes with the cloud's puff and grows with it: the cloud never shows empty while it opens.
+TEST_F(CorridorVisitTest, TheCloudNeverOpensEmpty) {
+  constexpr double kOpeningSeconds = 1;  // the child waits while the cloud opens
+  StartAt("Scene5", {.seed = 1});
+  // The thing thought of is drawn whole inside the puff.
+  CloudWatch cloud(*this, [this] {
+    const std::string thing = WantedThing(*this);
+    if (thing.empty()) return false;
+    const Rect puff = ScreenBox("Puff"), picture = ScreenBox(fmt::format("Cloud{}", thing));
+    return puff.Contains(Vec2(picture.x, picture.y)) &&
+           puff.Contains(Vec2(picture.x + picture.width, picture.y + picture.height));
+  });
+  PlayWithoutTouchingDoors(*this, [&] {
+    cloud.Look();
+    if (cloud.UpFor(kOpeningSeconds)) GiveWantedThing(*this);
+  });
+  EXPECT_EQ(cloud.opened(), 3) << "the sloth, the raccoon and the cat each want a thing";
+  EXPECT_EQ(cloud.empty(), 0) << "frames of a puff without its picture";
 }
 
 // Three corridors that between them have every kind of door; nobody touches one.

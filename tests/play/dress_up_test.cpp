@@ -1,11 +1,14 @@
 #include "game/scenes/scene7/dress_up.h"
 
+#include <map>
 #include <set>
 
 #include "engine/graphics/sprite_view.h"
 #include "engine/storage/preferences.h"
 #include "framework/ui/pause_manager.h"
 #include "game/scenes/scene7/hanger_carousel.h"
+#include "game/toolkit/hints/finger.h"
+#include "play/cloud_watch.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -153,7 +156,7 @@ TEST_P(DressUpTest, TheChildChangesItsMindAboutADressAndTheFamilyWearsTheClothes
 }
 
 // Whoever is dressed already keeps the clothes, and only the one at the spot takes a garment. On every screen those
-// who wait for their turn, and all four at the end, stand wholly in view.
+// who wait for their turn, and all four at the end, stand wholly in view, and so does the hat stand.
 TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   StartAt("Scene6", GetParam());
   RunSeconds(6);
@@ -190,7 +193,10 @@ TEST_P(DressUpTest, EachOfTheFamilyEndsInOneDressAndOneHatOfItsOwn) {
   };
   PlayToMap("Scene6", [&] {
     if (const Member* who = InTheCloud(*this)) {
-      if (who == &kFamily[0] && shot.empty()) all_in_view("waiting");
+      if (who == &kFamily[0] && shot.empty()) {
+        all_in_view("waiting");
+        if (!WhollyInView("HatStand")) out_of_view.insert("the hat stand");
+      }
       once(AnyInView(*this, *who, true), "dresses-" + who->clothes);
       once(AnyInView(*this, *who, false), "hats-" + who->clothes);
       once(Wears(*this, *who, Wished(*this, *who, true)) && Wears(*this, *who, Wished(*this, *who, false)),
@@ -234,6 +240,25 @@ TEST_F(DressingSpotTest, TheFamilyWalksIntoTheRoomInSingleFile) {
     return false;
   });
   EXPECT_THAT(too_close, testing::IsEmpty());
+}
+
+// Each of the four wishes comes with the cloud's puff and grows with it: the cloud never shows empty while it opens.
+TEST_F(DressingSpotTest, TheCloudNeverOpensEmpty) {
+  constexpr double kOpeningSeconds = 1;  // the child waits while the cloud opens
+  StartAt("Scene6");
+  WaitForScene("Scene7");
+  // The one thought of is drawn inside the puff.
+  CloudWatch cloud(*this, [this] {
+    const Member* who = InTheCloud(*this);
+    const Rect puff = ScreenBox("Puff");
+    return who && puff.Contains(ScreenBox("Cloud" + who->object).center());
+  });
+  PlayToMap("Scene6", [&] {
+    cloud.Look();
+    if (cloud.UpFor(kOpeningSeconds)) DressAsWished(*this);
+  });
+  EXPECT_EQ(cloud.opened(), 4);
+  EXPECT_EQ(cloud.empty(), 0) << "frames of a puff without its picture";
 }
 
 // A second dress that comes while the first still glides on sends the first home; the girl is never without a dress
@@ -384,6 +409,60 @@ TEST_P(DressUpTest, AnOpenPanelLeavesBothButtonsClear) {
       EXPECT_FALSE(open.Overlaps(clear)) << panel << " reaches " << each << ": " << open.max().y << " " << clear.y;
     }
   }
+}
+
+// Every hint of the level, on the buttons and on the garments of an open panel, shows the hand's tip and nearly all
+// of the hand inside the screen. The child here waits for each hint before doing what it shows.
+TEST_P(DressUpTest, EachHintHandIsInView) {
+  // A hint that has been away this long is over; the next one is another.
+  constexpr double kWatchSeconds = 1.5, kGapSeconds = 1, kNoHintSeconds = 15;
+  constexpr float kLeastInView = 0.85f;
+  StartAt("Scene6", GetParam());
+  const Vec2 screen = Screen::size();
+  const Rect view{0, 0, screen.x, screen.y};
+  std::map<int, float> out;  // the least part of each hint's hand in view, for those that leave it
+  int hints = 0;
+  double first_seen = -1, last_seen = -1, last_move = 0;
+  const auto move = [&] {
+    DressAsWished(*this);
+    last_move = host().seconds_stepped();
+  };
+  PlayToMap("Scene6", [&] {
+    const double now = host().seconds_stepped();
+    const Ref<SceneObject> tip = HintTip();
+    if (!tip) {
+      if (now - last_move > kNoHintSeconds && now - last_seen > kNoHintSeconds) move();
+      return;
+    }
+    if (now - last_seen > kGapSeconds) {
+      ++hints;
+      first_seen = now;
+    }
+    last_seen = now;
+    Ref<SceneObject> finger = tip;
+    while (finger->parent() && !finger->Get<Zuv_Tutorials::Finger>()) finger = finger->parent();
+    Rect hand;
+    for (const Ref<SpriteView>& part : finger->GetAllBelow<SpriteView>()) {
+      if (part->color().a <= 0) continue;
+      const Rect world = part->WorldBounds();
+      const Ref<Camera> camera = Camera::main();
+      const Rect seen = Rect::Between(camera->WorldToScreen(world.min()), camera->WorldToScreen(world.max()));
+      hand = hand.empty() ? seen : hand.Union(seen);
+    }
+    const Rect inside = hand.Intersection(view);
+    const float part_in_view = hand.empty() ? 0 : inside.width * inside.height / (hand.width * hand.height);
+    if (!view.Contains(app::ScreenPositionOf(*tip)) || part_in_view < kLeastInView) {
+      if (out.empty()) Shot(fmt::format("hint-out-{}", GetParam().width));
+      const auto [worst, first] = out.try_emplace(hints, part_in_view);
+      worst->second = std::min(worst->second, part_in_view);
+    }
+    if (now - first_seen < kWatchSeconds && now - first_seen + kFrame >= kWatchSeconds) {
+      Shot(fmt::format("dress-up-hint-{}-{}", hints, GetParam().width));
+    }
+    if (now - first_seen > kWatchSeconds && now - last_move > kWatchSeconds) move();
+  });
+  EXPECT_GE(hints, 8);
+  EXPECT_THAT(out, testing::IsEmpty());
 }
 
 TEST_P(DressUpTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene6", PlayDressUp, GetParam()); }

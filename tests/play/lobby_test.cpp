@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton.h"
 #include "engine/storage/preferences.h"
+#include "game/shell/player_controller.h"
 #include "game/shell/sound_effects_controller.h"
 #include "game/shell/sound_track.h"
 #include "play/levels.h"
@@ -134,6 +135,21 @@ TEST_P(LobbyTest, AnIdleChildHearsWhatToDoAndThenSeesAHandForItsControl) {
 }
 
 TEST_P(LobbyTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene3", PlayLobby, GetParam()); }
+
+// Where the family stops, at the desk and before the lift, nobody stands cut by the edge of the screen.
+TEST_P(LobbyTest, TheFamilyStopsWhollyInView) {
+  const std::array<std::string, 4> family{"Brulo_mama", "Brulo_papa", "Zuna", "Marvik"};
+  StartAt("Scene3", GetParam());
+  const auto mother = Require<PlayerController>("Brulo_mama");
+  WaitFor("the mother's walk", [&] { return mother->WalkCheck(); });
+  WaitFor("the mother at the desk", [&] { return !mother->WalkCheck(); });
+  EXPECT_TRUE(WhollyInView("Brulo_mama")) << "at the desk";
+
+  WaitFor(
+      "the family at the lift",
+      [&] { return (scene() == "Scene4_End" && TimesHeard("zb-22") > 0) || (PlaceAPiece(*this) && false); }, 300);
+  for (const std::string& member : family) EXPECT_TRUE(WhollyInView(member)) << member << " at the lift";
+}
 
 using BookTest = Player;
 

@@ -97,20 +97,22 @@ TEST_P(TaxiFareTest, AnIdleChildIsShownACoinThatFits) {
   EXPECT_EQ(Paid(*this), "1");
 }
 
-// The camera closes in by the screen's shape, and the child sees the whole of what it needs in each of its framings.
+// The camera closes in by the screen's shape, and the child sees the whole of what it needs in each of its framings,
+// and the driver, cap and all, whom the coins are for.
 using TaxiFareViewsTest = Player;
 TEST_F(TaxiFareViewsTest, EverythingToPayWithIsInViewOnEveryScreen) {
   const struct {
     int width, height;
     float size;
-  } screens[] = {{1560, 720, 2.78f}, {2000, 1000, 2.78f}, {1280, 720, 3.08f}, {1080, 720, 3.08f}, {1024, 768, 3.4f}};
+  } screens[] = {{1560, 720, 3.2f}, {2000, 1000, 3.2f}, {1280, 720, 3.2f}, {1080, 720, 3.2f}, {1024, 768, 3.4f}};
   for (const auto& screen : screens) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     StartAt("Scene2", {.width = screen.width, .height = screen.height});
     WaitFor("the fare", [&] { return Sees("PriceText"); });
     const Rect view = Camera::main()->view();
     EXPECT_NEAR(Camera::main()->size(), screen.size, 0.01f);
-    for (const char* name : {"Zuna", "Meter", "PriceText", "StandFOrMoney", "Coin1", "Coin2", "Coin5", "Coin10"}) {
+    for (const char* name :
+         {"Zuna", "Driver", "Meter", "PriceText", "StandFOrMoney", "Coin1", "Coin2", "Coin5", "Coin10"}) {
       const Ref<SceneObject> shown = RequireObject(name);
       Rect bounds = Rect::Around(shown->xy(), Vec2(0));
       for (const Ref<SpriteView>& sprite : shown->GetAllBelow<SpriteView>())

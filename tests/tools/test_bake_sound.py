@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""Tests `bake-sound --check` on a small content folder, and how the baker finds Debian's non-free packages.
-No synthesiser is needed."""
+"""Tests `bake-sound --check` on a small content folder, how the baker finds Debian's non-free packages, and how the
+report judges the pieces of a sentence. No synthesiser is needed."""
 
+import importlib.util
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
+from types import SimpleNamespace
 
 ROOT = Path(__file__).resolve().parents[2]
+ZB_1 = b'English: "We are here! Our holiday begins! Let\'s go!"'
 sys.path.insert(0, str(ROOT / "tools"))
 sys.dont_write_bytecode = True
 
@@ -47,13 +50,17 @@ def check_after(change):
 
 
 class CheckTest(unittest.TestCase):
-    def test_a_comment_leaves_the_clips_fresh(self):
-        done = check_after(write(LINES, "# A remark.\n"))
-        self.assertEqual((done.returncode, done.stderr), (0, ""))
+    def test_a_comment_or_a_text_written_as_a_mapping_leaves_the_clips_fresh(self):
+        for change in [write(LINES, "# A remark.\n"), edit(LINES, ZB_1, b"English: {text: " + ZB_1[9:] + b"}")]:
+            done = check_after(change)
+            self.assertEqual((done.returncode, done.stderr), (0, ""))
 
     def test_each_fault_fails_and_is_named(self):
         cases = [
             ("English/zb-1 is stale", edit(LINES, b'English: "', b'English: "Oh! ')),
+            ("English/zb-1 is stale", edit(LINES, ZB_1, b"English: {text: " + ZB_1[9:] + b", pace: 0.9}")),
+            ("zb-1's English has an unknown 'speed'", edit(LINES, ZB_1, b"English: {text: " + ZB_1[9:] + b", speed: 2}")),
+            ("zb-1's English lacks 'text'", edit(LINES, ZB_1, b"English: {pace: 0.9}")),
             ("Russian/zb-2 is stale", edit("sound/voices.yaml", b"name: elena", b"name: irina")),
             ("'mother' has RHVoice's 'evgeniy-eng', whose licence", edit("sound/voices.yaml", b"name: clb", b"name: evgeniy-eng")),
             ("English/zb-1 is stale", write("sound/recordings/Sounds/MultiLanguage/English/zb-1.flac", "take one")),
@@ -95,6 +102,25 @@ class NonFreeSourcesTest(unittest.TestCase):
             "Types: deb\nURIs: http://mirror/debian-security\nSuites: bookworm-security\nComponents: main non-free contrib\n",
         )
         self.assertEqual(lines, "deb [arch=amd64 signed-by=/k.gpg] http://mirror/debian bookworm main contrib non-free\n")
+
+
+@unittest.skipUnless(importlib.util.find_spec("numpy"), "the report needs NumPy, which the baker installs")
+class PieceJudgementTest(unittest.TestCase):
+    def test_a_piece_is_judged_by_the_worst_sentence_it_is_heard_in_and_keeps_its_own_figure(self):
+        from sound_baker.report import Hearing, missed_words, worst_in_sentences
+
+        cone, other = SimpleNamespace(path=Path("cone")), SimpleNamespace(path=Path("other"))
+        order = "my brother would like a big chocolate cone".split()
+        cone_alone = Hearing(None, "a big chocolate cone".split(), "and then shot click on".split())
+        sentences = [Hearing(None, order, order[:4] + ["and"] + order[5:]), Hearing(None, order, order[:4] + ["then"])]
+        worst = worst_in_sentences([[other, cone], [cone]], sentences)
+        self.assertEqual(worst, {Path("other"): 1 / 8, Path("cone"): 4 / 8})
+        self.assertIn("TOO MANY", missed_words(cone_alone))
+        for share, too_many in [(0.4, False), (0.5, True)]:
+            with self.subTest(share):
+                text = missed_words(cone_alone, share)
+                self.assertIn(f"missed 4 of 4 (100%; in its sentences at most {share:.0%})", text)
+                self.assertEqual("TOO MANY" in text, too_many)
 
 
 if __name__ == "__main__":

@@ -93,12 +93,24 @@ def examine_sentence(pieces):
         return Hearing(meter.measure(pieces[0], sound), said, recognise(sound, scratch))
 
 
-def missed_words(hearing):
+def worst_in_sentences(joined, hearings):
+    """The largest share of words missed in any of the sentences that each piece is heard in, by the piece's path."""
+    worst = {}
+    for pieces, hearing in zip(joined, hearings):
+        for piece in pieces:
+            worst[piece.path] = max(worst.get(piece.path, 0), hearing.missed / len(hearing.said))
+    return worst
+
+
+def missed_words(hearing, in_sentences=None):
+    """What the recogniser missed. A piece, never heard alone, is judged by the worst of its sentences, `in_sentences`."""
     if not hearing.missed:
         return ""
     share = hearing.missed / len(hearing.said)
-    too_many = "  TOO MANY" if len(hearing.said) >= LONG_LINE and share > MOST_MISSED_OF_A_LINE else ""
-    return f"  missed {hearing.missed} of {len(hearing.said)} ({share:.0%}): \"{' '.join(hearing.heard)}\"{too_many}"
+    judged = share if in_sentences is None else in_sentences
+    too_many = "  TOO MANY" if len(hearing.said) >= LONG_LINE and judged > MOST_MISSED_OF_A_LINE else ""
+    context = "" if in_sentences is None else f"; in its sentences at most {in_sentences:.0%}"
+    return f"  missed {hearing.missed} of {len(hearing.said)} ({share:.0%}{context}): \"{' '.join(hearing.heard)}\"{too_many}"
 
 
 def character_names(content):
@@ -112,17 +124,20 @@ def show(clips, processes, content):
     characters = defaultdict(list)
     spoken = missed = 0
     with ProcessPoolExecutor(processes) as pool:
+        joined = list(sentences(clips))
+        in_sentences = list(pool.map(examine_sentence, joined))
+        worst = worst_in_sentences(joined, in_sentences)
         for clip, hearing in zip(clips, pool.map(examine, clips)):
             remark = ""
             if clip.kind == "line":
                 character = names.get((clip.recipe["language"], repr(clip.recipe["voice"])), "?")
                 characters[clip.recipe["language"], character, clip.recipe["voice"]["name"]].append(hearing)
                 remark = f"  {character:11} {hearing.middle:3.0f} Hz  HNR {hearing.clarity:4.1f} dB"
-            print(f"{hearing.reading}  {clip}{remark}{missed_words(hearing)}", flush=True)
+            print(f"{hearing.reading}  {clip}{remark}{missed_words(hearing, worst.get(clip.path))}", flush=True)
             spoken += len(hearing.said)
             missed += hearing.missed
-        # A piece is never heard alone: the recogniser hears it in its sentence too.
-        for pieces, hearing in zip(joined := list(sentences(clips)), pool.map(examine_sentence, joined)):
+        # A piece is never heard alone: the recogniser hears it in its sentences too.
+        for pieces, hearing in zip(joined, in_sentences):
             print(f"{hearing.reading}  {' + '.join(piece.path.stem for piece in pieces)}{missed_words(hearing)}")
     print(f"{len(clips)} clips, {sum(clip.path.stat().st_size for clip in clips) / 1e6:.1f} MB")
     for (language, character, speaker), hearings in sorted(characters.items()):

@@ -16,6 +16,9 @@ REVISIONS = {"line": 3, "effect": 1, "music": 1}
 # commercially or changed, so the game can have none of them.
 FREE_RHVOICE_SPEAKERS = {"alan", "bdl", "clb", "slt", "aleksandr", "anna", "elena", "irina"}
 
+# What a line may set for itself in a language, beside its text, where its voice's own settings garble it.
+LINE_TUNING = ["pace", "pitch"]
+
 LINE_PATH = "Sounds/MultiLanguage/{language}/{name}"
 COMMON_PATH = "Sounds/NonLanguage/{name}"
 
@@ -92,7 +95,11 @@ def read_lines(file, cast):
         check_keys(name, line, languages, ["voice", "beat"])
         for language in languages:
             voice = find_voice(cast, line.get("voice", document.get("voice")), language)
-            recipe = {"text": line[language], "language": language, "voice": voice, "beat": line.get("beat")}
+            said = dict(line[language]) if isinstance(line[language], dict) else {"text": line[language]}
+            check_keys(f"{name}'s {language}", said, ["text"], LINE_TUNING)
+            recipe = {"text": said.pop("text"), "language": language, "voice": voice, "beat": line.get("beat")}
+            if said:
+                recipe["tuning"] = said
             # Each piece of a sentence is set at its place on the sentence's one pitch line.
             for place, pieces in enumerate(document.get("pieces", [])):
                 if name in pieces:

@@ -84,11 +84,15 @@ def on_the_line(spoken, voice, piece, scratch):
     return lined
 
 
-def say(text, voice, scratch, piece=None):
-    """A text spoken; a `piece` of a sentence is set on one pitch line with the sentence's other pieces."""
+def say(text, voice, scratch, piece=None, tuning=None):
+    """A text spoken; a `piece` of a sentence is set on one pitch line with the sentence's other pieces.
+
+    A line's `tuning` changes its voice's settings for the synthesiser; a piece is still heard on its sentence's line.
+    """
     if odd := UNSPEAKABLE.search(text):
         raise BakeError(f"the synthesisers cannot read '{odd.group()}'")
-    spoken = reshape(synthesise(text, voice, scratch), voice, scratch)
+    tuned = {**voice, **(tuning or {})}
+    spoken = reshape(synthesise(text, tuned, scratch), tuned, scratch)
     sound = samples.read(on_the_line(spoken, voice, piece, scratch) if piece else spoken, scratch)
     sound = samples.filtered(sound, samples.band(70, 11000))
     sound = with_short_pauses(samples.trimmed(sound, floor=-40, margin=0.04))
@@ -101,6 +105,6 @@ def say(text, voice, scratch, piece=None):
 def render(recipe, scratch):
     """A line; with a `beat`, its parts between bars start that many seconds apart."""
     if not recipe["beat"]:
-        return say(recipe["text"], recipe["voice"], scratch, recipe.get("piece"))
-    parts = [say(part.strip(), recipe["voice"], scratch) for part in recipe["text"].split("|")]
+        return say(recipe["text"], recipe["voice"], scratch, recipe.get("piece"), recipe.get("tuning"))
+    parts = [say(part.strip(), recipe["voice"], scratch, tuning=recipe.get("tuning")) for part in recipe["text"].split("|")]
     return samples.mixed([(index * recipe["beat"], part) for index, part in enumerate(parts)])

@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "game/toolkit/animator_events.h"
 #include "game/toolkit/drag/drop_target.h"
+#include "game/toolkit/thought_cloud.h"
 
 namespace {
 
@@ -121,24 +122,24 @@ Steps EntityController::Wear(Ref<PlayerController> character) {
   co_await Seconds(kStepSeconds);
 
   if (!copy) co_return;
-  if (!goCloud->active_in_scene()) copy->set_active(false);
   if (const Ref<BoxCollider> collider = copy->Get<BoxCollider>()) collider->set_enabled(false);
   StaticParams::SetLayer(copy, "Default");
   StaticParams::SetOrderInLayer(copy, 1);
-  goCloud->set_active(true);
-  co_await Seconds(kStepSeconds);
-
-  if (!copy) co_return;
+  // It stands in the cloud at once, at the size that it has there once the cloud is open, and grows with the cloud.
   const float factor = CloudFactor(character ? character->object().name() : std::string());
-  copy->set_local_scale(factor * copy->local_scale().x);
-  copy->set_position(cloudEntityPos->position());
+  const float open_scale = goCloud->scale().x;
+  copy->set_active(false);
+  copy->set_parent(cloudEntityPos, Keep::Local);
+  copy->set_local_position(Vec3{});
+  copy->set_local_scale(factor * copy->local_scale().x / (open_scale != 0 ? open_scale : 1));
+  goCloud->set_active(true);
+  co_await UntilThePuffShows(goCloud);
+  if (copy && copy == currentCloudEntity) copy->set_active(true);
 }
 
+// Also when the cloud has opened, for a copy that came after the puff.
 void EntityController::CloudTimeToShowEntity() {
-  if (!currentCloudEntity) return;
-  currentCloudEntity->set_active(true);
-  currentCloudEntity->set_position(cloudEntityPos->position());
-  currentCloudEntity->set_parent(cloudEntityPos, Keep::World);
+  if (currentCloudEntity) currentCloudEntity->set_active(true);
 }
 
 void EntityController::CloudHide() {

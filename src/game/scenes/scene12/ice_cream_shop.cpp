@@ -5,6 +5,7 @@
 #include "game/toolkit/animator_events.h"
 #include "game/toolkit/drag/drag_piece.h"
 #include "game/toolkit/drag/drop_target.h"
+#include "game/toolkit/thought_cloud.h"
 
 namespace {
 
@@ -396,11 +397,7 @@ void Scene12::CloudSetWantedEntity(const Ref<SceneObject>& picture_template) {
 // The picture comes with the puff, as small as the puff is and growing with it, so that the cloud never shows empty.
 // The opening's event at its end still shows a picture that has missed the puff.
 Steps Scene12::ShowWithThePuff(Ref<SceneObject> picture) {
-  const Ref<SceneObject> puff = goCloud->FindBelow("Puff");
-  const Ref<SpriteView> sprite = puff ? puff->Get<SpriteView>() : nullptr;
-  // Looked at once the frame's animation has run, so that both show in the same picture.
-  do co_await EndOfFrame();
-  while (sprite && sprite->color().a <= 0);
+  co_await UntilThePuffShows(goCloud);
   if (picture && picture == cloudPicture_) picture->set_active(true);
 }
 

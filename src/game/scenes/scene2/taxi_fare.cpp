@@ -31,13 +31,10 @@ float StreetSize(float aspect) {
   if (aspect >= 1.5f) return 3.58f;
   return 4.53f;
 }
+// From 3:2 to the widest screen the view is as high, so that the driver's cap and the coins both stay in it.
 View StandView(float aspect) {
-  if (aspect >= 2) return {{-1.11f, -2.18f}, 2.78f};
-  if (aspect >= 1.7f) return {{-1.11f, -1.9f}, 3.08f};
-  if (aspect >= 1.5f) {
-    Log::Info("Aspect 3");
-    return {{-1.11f, -1.9f}, 3.08f};
-  }
+  if (aspect >= 1.7f) return {{-1.11f, -1.8f}, 3.2f};
+  if (aspect >= 1.5f) return {{-0.45f, -1.8f}, 3.2f};
   Log::Info("4:3");
   return {{0, -1.56f}, 3.4f};
 }

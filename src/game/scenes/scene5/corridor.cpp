@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "game/toolkit/thought_cloud.h"
+
 namespace {
 
 constexpr int kFewestResidents = 2, kMostResidents = 3;
@@ -11,7 +13,7 @@ constexpr float kWalkDistance = 100;
 constexpr float kWalkCameraSize = 6, kTrolleyCameraSize = 5.8f, kCameraSpeed = 3;
 constexpr float kAfterDoorSeconds = 2;
 constexpr float kHintSeconds = 5;
-constexpr float kCloudsAwaySeconds = 0.82f, kPictureSeconds = 0.8f;
+constexpr float kCloudsAwaySeconds = 0.82f;
 constexpr float kThingFingerScale = 0.8f;
 
 const std::vector<std::string> kPraise{"zb-13", "zb-14", "zb-15", "zb-21", "zb-41", "zb-42", "zb-43"};
@@ -310,14 +312,23 @@ void Scene5::ShowCloud() {
   if (found == pictures.end()) return;
   cloudsAway.Stop();
   cloud->set_position(cloudPos->position());
+  const Ref<SceneObject>& picture = found->second;
+  // The picture stands in the cloud at the size that it has once the cloud is open, and grows with the cloud. It stays
+  // in the cloud once put there, so its size there is worked out once.
+  if (picture->parent() != cloudEntityPos) {
+    const float open_scale = cloud->scale().x;
+    picture->set_parent(cloudEntityPos, Keep::Local);
+    picture->set_local_position(Vec3{});
+    picture->set_local_scale(picture->local_scale().x / (open_scale != 0 ? open_scale : 1));
+  }
   cloud->set_active(true);
-  found->second->set_position(cloudEntityPos->position());
-  pictureLater.Stop();
-  pictureLater = Start(PictureLater(found->second));
+  pictureWithThePuff.Stop();
+  pictureWithThePuff = Start(ShowWithThePuff(picture));
 }
 
-Steps Scene5::PictureLater(Ref<SceneObject> picture) {
-  co_await RealSeconds(kPictureSeconds);
+// The picture comes in the frame in which the puff shows, so that the cloud never shows empty.
+Steps Scene5::ShowWithThePuff(Ref<SceneObject> picture) {
+  co_await UntilThePuffShows(cloud);
   picture->set_active(true);
 }
 
@@ -328,6 +339,6 @@ void Scene5::HideClouds() {
 
 Steps Scene5::CloudsAway() {
   co_await RealSeconds(kCloudsAwaySeconds);
-  pictureLater.Stop();
+  pictureWithThePuff.Stop();
   for (const Ref<SceneObject>& each : {cloud, gyria, towel, letter, notes, crab, bottle}) each->set_active(false);
 }

@@ -51,7 +51,7 @@ class Scene5 final : public StoryScene {
   void StartHelperThing(const Ref<SceneObject>& thing);
   Steps HelperThing(Ref<SceneObject> thing);
   Steps ThingFingerLater(Ref<SceneObject> thing);
-  Steps PictureLater(Ref<SceneObject> picture);
+  Steps ShowWithThePuff(Ref<SceneObject> picture);
   void ShowCloud();
   void HideClouds();
   Steps CloudsAway();
@@ -64,6 +64,6 @@ class Scene5 final : public StoryScene {
   Ref<SceneObject> followPointPig, telegaTargetPos;
   Ref<Animator> animTelega_;
   FingerTutorial fingerTutorial;
-  StepsHandle delayTutor, ieHelper, ieHelperThing, cloudsAway, pictureLater;
+  StepsHandle delayTutor, ieHelper, ieHelperThing, cloudsAway, pictureWithThePuff;
   bool thingHintStarted_ = false;
 };

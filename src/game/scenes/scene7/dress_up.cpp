@@ -13,6 +13,8 @@ constexpr float kFingerScale = 0.8f;
 // How far beyond the rail's ends a garment still counts as in sight, and how soon the hand looks again.
 constexpr float kHintMargin = 0.4f, kHintWaits = 0.3f;
 const Vec3 kFingerTurn{0, 0, 25};
+// Beyond this part of the screen's width a tapping hand comes from the left.
+constexpr float kMirrorBeyond = 0.5f;
 constexpr float kHomeSpeed = 5, kHomeWithin = 0.05f;
 constexpr float kWideScreen = 1.7f, kMiddleScreen = 1.5f;
 // A 4:3 view is drawn back and a little to the left, to hold those who wait for their turn as well as the rail.
@@ -348,10 +350,15 @@ void Scene7::ScheduleButtonHint(float seconds) {
 
 void Scene7::StopFingerTutorial() { fingerTutorial.Stop(); }
 
-void Scene7::PlayFinger() {
+void Scene7::PlayFinger(const Ref<SceneObject>& target, bool may_mirror) {
   if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
-    finger->SetScale(kFingerScale);
-    finger->SetEulerAngle(kFingerTurn);
+    // The hand reaches up from the lower right; towards the right edge it would be cut off there, so it comes from
+    // the left instead.
+    const Ref<Camera> camera = Camera::main();
+    const bool from_left = may_mirror && camera && target &&
+                           camera->WorldToScreen(target->position()).x > Screen::size().x * kMirrorBeyond;
+    finger->SetScale(Vec3(from_left ? -kFingerScale : kFingerScale, kFingerScale, kFingerScale));
+    finger->SetEulerAngle(from_left ? -kFingerTurn : kFingerTurn);
   }
   fingerTutorial.Play();
 }
@@ -367,7 +374,7 @@ void Scene7::PlayFingerTutorial() {
   }
   if (!button) return;
   fingerTutorial = FingerTutorial(Tap(button).SetLoops(Tween::kEndless));
-  PlayFinger();
+  PlayFinger(button, true);
 }
 
 void Scene7::PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool panelOpen, bool wishOn) {
@@ -396,7 +403,8 @@ void Scene7::PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool
                              StopFingerTutorial();
                              wait_for_it();
                            }});
-  PlayFinger();
+  // A swipe shows the way to the dressing spot, on the left: a mirrored hand would swipe the other way.
+  PlayFinger(marker, !controlIsHard);
 }
 
 bool Scene7::InSight(const Entity& garment) const {

@@ -72,8 +72,9 @@ class Scene7 final : public DragGame, public ClothesSets {
   float PanelLift() const;
   void ScheduleButtonHint(float seconds);
   void PlayFingerTutorial();
-  // Plays the hand made last, a little smaller and turned to the rail.
-  void PlayFinger();
+  // Plays the hand made last, a little smaller and turned to the rail; coming from the left to a target on the right
+  // of the screen, if it may be mirrored.
+  void PlayFinger(const Ref<SceneObject>& target, bool may_mirror);
   void PlayFingerTutorial1(Ref<SceneObject> marker, Ref<Entity> wish, bool panelOpen, bool wishOn);
   // Whether a garment on the rail lies between its ends, where the hand may show it.
   bool InSight(const Entity& garment) const;
