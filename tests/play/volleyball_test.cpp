@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 
+#include "engine/device/screen.h"
 #include "engine/storage/preferences.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/minigames/volleyball/game/volleyball_controller.h"
@@ -42,15 +44,19 @@ std::string_view Aimed(Player& player) {
   return {};
 }
 
-// Never taps the member that the ball flies to; the first-hit hint is answered with a tap on another one. Gives the
-// last score that the board showed.
+// Never taps the member that the ball flies to; the first-hit hint is answered with a tap on another one.
+void TapWrong(Player& player) {
+  if (ClosePanels(player) || !player.SeesHint()) return;
+  const std::string_view aimed = Aimed(player);
+  player.Tap(aimed == "Zuna" ? "Marvik" : "Zuna");
+}
+
+// Gives the last score that the board showed.
 std::string PlayBadly(Player& player) {
   std::string score;
   player.PlayToMap(kLevel, [&] {
     score = Score(player);
-    if (ClosePanels(player) || !player.SeesHint()) return;
-    const std::string_view aimed = Aimed(player);
-    player.Tap(aimed == "Zuna" ? "Marvik" : "Zuna");
+    TapWrong(player);
   });
   return score;
 }
@@ -125,6 +131,35 @@ TEST_P(VolleyballTest, IsWonByTappingWhomTheBallFliesTo) {
   EXPECT_THAT(lines(), testing::Contains("rstg"));
   EXPECT_THAT(heard(), testing::IsSupersetOf({"sealoop", "whistling", "count"}));
   EXPECT_TRUE(HeardOneOf(*this, "bru") && HeardOneOf(*this, "del"));
+}
+
+// The players dive after the balls that they miss and cheer when their side wins, some of them near the screen's edges.
+TEST_P(VolleyballTest, KeepsEveryPlayerWhollyInViewThroughAWonAndALostMatch) {
+  constexpr std::array<std::string_view, 4> kDolphins{"Dolphin_father", "Dolphin_mother", "Dolphin_daughter",
+                                                      "Dolphin_son"};
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    StartAt(kLevel, GetParam());
+    // How many pixels of each one that went out of view were past the edge, at the most.
+    std::map<std::string, float> out_of_view;
+    std::string score;
+    PlayToMap(kLevel, [&] {
+      if (scene() != kLevel) return;
+      score = Score(*this);
+      for (const auto& players : {kFamily, kDolphins}) {
+        for (const std::string_view player : players) {
+          if (WhollyInView(player)) continue;
+          const Rect box = ScreenBox(player);
+          const Vec2 screen = Screen::size();
+          float& past = out_of_view[std::string(player)];
+          past = std::max({past, -box.x, -box.y, box.max().x - screen.x, box.max().y - screen.y});
+        }
+      }
+      won ? TapRight(*this) : TapWrong(*this);
+    });
+    EXPECT_THAT(score, testing::HasSubstr(won ? "3 :" : ": 3"));
+    EXPECT_THAT(out_of_view, testing::IsEmpty());
+  }
 }
 
 TEST_P(VolleyballTest, SurvivesTheTapper) {

@@ -1,5 +1,7 @@
 #include "game/minigames/volleyball/menu/menu_controller.h"
 
+#include <algorithm>
+
 #include "engine/device/device.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -66,6 +68,7 @@ void MenuController::PlayButton_Click5() {
   Begin(false);
   const Ref<Camera> camera = Camera::main();
   if (!camera) return CameraArrived();
+  camera->set_size(std::max(camera->size(), kCourtHalfWidth / camera->aspect()));
   const Ref<SceneObject> lens = &camera->object();
   tween::Move(lens, Vec3(kCourtView, lens->position().z), kCameraSeconds)
       .SetEase(Ease::Linear)

@@ -29,6 +29,10 @@ class MenuController final : public All::Abstract::GameController {
 
   static constexpr Vec2 kCourtView{0, -0.4f};
   static constexpr float kCameraSeconds = 0.5f, kCountdownSeconds = 3;
+  // How far from the middle the court must be seen, in world units: the father dolphin reaches 7.8 to the right as he
+  // dives after a ball or cheers, and Brulo_mama 7.65 to the left as she cheers a win. A screen too narrow for that at
+  // the camera's own size is shown a little more of the court.
+  static constexpr float kCourtHalfWidth = 7.9f;
   static constexpr float kFirstServeChance = 1;
 
   static Ref<MenuController> Instance() { return *instance_; }
