@@ -277,12 +277,12 @@ namespace {
 
 class MenusInEachWay : public PlayerInEachWay {
  protected:
-  // 115 pixels at 1280x720, as large on any other screen. The testers' spot is left out: it is kept small on purpose,
-  // at the top edge, so that a child's fingers rarely find it.
+  // 115 pixels at 1280x720, as large on any other screen. The testers' spot, at the top edge, is kept to the least
+  // that a finger needs, 90 pixels, so that a child's fingers rarely find it.
   void ExpectEveryTargetFitsAFinger(std::string_view where) {
-    const float least = 115.f * static_cast<float>(GetParam().height) / 720;
+    const float scale = static_cast<float>(GetParam().height) / 720;
     for (const app::Target& target : app::TargetsInView()) {
-      if (target.object->name() == "HiddenInformation") continue;
+      const float least = (target.object->name() == "HiddenInformation" ? 90.f : 115.f) * scale;
       EXPECT_GE(std::min(target.box.width, target.box.height), least) << where << ": " << target.object->name();
     }
   }
