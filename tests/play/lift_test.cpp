@@ -12,6 +12,10 @@ using testing::IsSupersetOf;
 constexpr std::string_view kLift = "Scene3Lift", kLevel = "Scene3";
 const std::vector<std::string> kConsolation{"zb-38", "zb-40", "zb-48", "zb-49", "zb-50", "zb-51"};
 
+constexpr std::array<std::string_view, 12> kRiders{"Brulo_papa",   "Brulo_mama",  "Zuna",        "Marvik",
+                                                   "Jiraffe_mama", "Jiraffe_son", "Leo_grandpa", "Leo_son",
+                                                   "Dog_grandma",  "Dog_grandpa", "Dog_son",     "Pig_grandpa"};
+
 // The floor that the cloud shows, or nothing while it is shut.
 std::string WantedFloor(Player& player) { return player.Sees("WantedFloor") ? player.TextOf("WantedFloor") : ""; }
 
@@ -86,20 +90,34 @@ TEST_P(LiftTest, TheButtonsCanBePressedOnlyWhileThePanelFillsTheView) {
 }
 
 // Whatever the screen, the cab shows everyone in it from the father to the driver, and the view of the buttons shows
-// the whole thought cloud beside them.
+// the whole thought cloud beside them, and the face of the boy who thinks it.
 TEST_P(LiftTest, TheWholeCabAndTheWholeCloudAreInView) {
   constexpr float kCameraSettles = 2;
   StartAt(kLift, GetParam());
   RunSeconds(kCameraSettles);
-  for (const std::string_view rider :
-       {"Brulo_papa", "Brulo_mama", "Zuna", "Marvik", "Jiraffe_mama", "Jiraffe_son", "Leo_grandpa", "Leo_son",
-        "Dog_grandma", "Dog_grandpa", "Dog_son", "Pig_grandpa"}) {
-    EXPECT_TRUE(WhollyInView(rider)) << rider;
-  }
+  for (const std::string_view rider : kRiders) EXPECT_TRUE(WhollyInView(rider)) << rider;
   WaitFor("the cloud", [this] { return !WantedFloor(*this).empty(); });
   RunSeconds(kCameraSettles);
   EXPECT_TRUE(WhollyInView("cloud1_ctrlr_"));
   EXPECT_TRUE(WhollyInView("ButtonsPanel"));
+  EXPECT_TRUE(WhollyInView("Jiraffe_son/Face"));
+}
+
+// In the crowded cab each face shows: whoever stands nearer covers at most half of the box round the face of one
+// further back.
+TEST_P(LiftTest, NoRiderHidesTheFaceOfAnother) {
+  constexpr float kMostCovered = 0.5f;
+  StartAt(kLift, GetParam());
+  RunSeconds(2);
+  for (const std::string_view further : kRiders) {
+    const Rect face = ScreenBox(fmt::format("{}/Face", further));
+    for (const std::string_view nearer : kRiders) {
+      if (RequireObject(nearer)->xy().y >= RequireObject(further)->xy().y) continue;
+      const Rect covered = face.Intersection(ScreenBox(nearer));
+      EXPECT_LE(covered.width * covered.height, kMostCovered * face.width * face.height)
+          << nearer << " covers the face of " << further;
+    }
+  }
 }
 
 // Those who ride together leave together, each on a spot of its own: the dogs and the family do not walk out as one

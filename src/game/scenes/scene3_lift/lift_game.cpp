@@ -5,12 +5,12 @@
 namespace {
 
 // Each view holds this far either side of its middle, growing where the screen is narrow: the whole cab from the
-// father to the driver, or the thought cloud together with the buttons.
+// father to the driver, or the buttons with the thought cloud and the face of the boy who thinks it.
 constexpr float kCameraRate = 4;
 constexpr Vec2 kWholeLift{0, 0};
 constexpr float kWholeLiftSize = 5, kWholeLiftHalfWidth = 7.7f;
-constexpr Vec2 kButtonPanel{2.05f, 2.35f};
-constexpr float kButtonPanelSize = 2, kButtonPanelHalfWidth = 2.95f;
+constexpr Vec2 kButtonPanel{1.85f, 2.35f};
+constexpr float kButtonPanelSize = 2, kButtonPanelHalfWidth = 3.15f;
 // The buttons can be pressed only once the camera is most of the way to the panel: from the whole cab they are too
 // small for a finger. By then they are over 100 pixels at 1280x720.
 constexpr float kPanelComingSeconds = 0.5f;
