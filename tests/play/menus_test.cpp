@@ -245,6 +245,13 @@ TEST_F(Menus, APassedLevelsPhotoFliesIntoTheBookAndTheNextLevelPulses) {
   EXPECT_TRUE(Sees("Scene_6/Lock"));
 }
 
+TEST_F(Menus, TheTaxiLevelsPhotoHasNoFareTagBeforeTheFareIsPaid) {
+  OpenMapBefore("Scene2");
+  WaitForTarget("Scene_2");
+  EXPECT_FALSE(Sees("PriceTagLittle"));
+  EXPECT_EQ(app::FindInScenes("FareLittle")->Get<WorldText>()->color().a, 0);
+}
+
 TEST_F(Menus, TheTaxiFareShowsOnBothPhotosOfTheTaxiLevel) {
   Preferences::SetInt("Scene2", 1);
   *TaxiPrice::taxiPrice = 7;
@@ -256,6 +263,7 @@ TEST_F(Menus, TheTaxiFareShowsOnBothPhotosOfTheTaxiLevel) {
             app::FindInScenes("Card2")->Get<SpriteView>()->order());
   RunSeconds(1);
   EXPECT_EQ(app::FindInScenes("FareLittle")->Get<WorldText>()->color().a, 1);
+  EXPECT_TRUE(Sees("PriceTagLittle"));
 }
 
 TEST_F(Menus, TheLastPhotoEndsTheGameWithTheFamilysPicture) {

@@ -130,13 +130,12 @@ void BookMap::DevineNextLevel(float scaleLoop) {
     const Ref<SceneObject>& element = level.goSceneElement;
     const Ref<BoxCollider> collider = element->Get<BoxCollider>();
     const Ref<SceneObject> lock = element->FindBelow("Lock");
-    std::optional<float> fare_alpha;
-    if (Progress::IsPassed(level.levelName)) {
+    const bool passed = Progress::IsPassed(level.levelName);
+    if (passed) {
       Log::Info("_passed");
       // The whole colour: the scene tints every photo the way a locked one looks.
       if (level.spriteDefaultPhoto) level.spriteDefaultPhoto->set_color(kWhite.WithAlpha(kPassedPhoto));
       level.isThisLevelPassed = level.isLevelUnlocked = true;
-      fare_alpha = kPassedPhoto;
     } else if (!Progress::IsUnlocked(level.levelName)) {
       if (collider) collider->set_enabled(false);
       continue;
@@ -145,12 +144,15 @@ void BookMap::DevineNextLevel(float scaleLoop) {
       level.isThisNextLevel = level.isLevelUnlocked = true;
       const float size = element->local_scale().x * scaleLoop;
       tween::Scale(element, Vec3(size, size, size), kPulseSeconds).SetLoops(kPulseHalves, LoopType::Yoyo);
-      fare_alpha = kNextPhoto;
     }
     if (collider) collider->set_enabled(true);
     // Unlocked at a glance: the padlock goes.
     if (lock) lock->set_active(false);
-    if (i == 1) SetAlpha(imgDigitLittlePhoto, *fare_alpha);
+    // The fare's tag has nothing to show until the fare is paid.
+    if (i == 1) {
+      SetAlpha(imgDigitLittlePhoto, passed ? 1 : 0);
+      if (const Ref<SceneObject> tag = element->FindBelow("PriceTagLittle")) tag->set_active(passed);
+    }
   }
 }
 
