@@ -11,7 +11,8 @@ constexpr float kCoinGlide = 5, kCoinLandsWithin = 0.005f;
 constexpr float kCoinComesBackAfter = 1.5f, kExcessShows = 0.5f;
 constexpr float kNextSceneAfter = 1;
 constexpr int kTextOrder = 10;
-const Color kPaidColor{0, 0, 1, 1}, kTooMuchColor{1, 0, 0, 1};
+// The palette's blue and red.
+constexpr Color kPaidColor = Color::Bytes(0x3f, 0x7f, 0xd6), kTooMuchColor = Color::Bytes(0xff, 0x5d, 0x5d);
 const std::vector<std::string> kPraise{"zb-15", "zb-19", "zb-21", "zb-41", "zb-42", "zb-43"};
 const std::vector<std::string> kTooMuch{"zb-4", "zb-119"};
 // Where the coins come to rest on the stand, round its middle, so that each one placed can still be seen.
