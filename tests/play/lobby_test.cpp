@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton.h"
+#include "engine/device/screen.h"
 #include "engine/storage/preferences.h"
 #include "game/shell/player_controller.h"
 #include "game/shell/sound_effects_controller.h"
@@ -149,6 +150,27 @@ TEST_P(LobbyTest, TheFamilyStopsWhollyInView) {
       "the family at the lift",
       [&] { return (scene() == "Scene4_End" && TimesHeard("zb-22") > 0) || (PlaceAPiece(*this) && false); }, 300);
   for (const std::string& member : family) EXPECT_TRUE(WhollyInView(member)) << member << " at the lift";
+}
+
+// As the camera closes in on the children on the sofa, each head shows whole or not at all, and none is behind the
+// menu button.
+TEST_P(LobbyTest, NoHeadIsCutOrBehindTheMenuButtonByTheSofa) {
+  constexpr float kCameraSettles = 2;
+  StartAt("Scene3", GetParam());
+  WaitForLine("zb-9");
+  RunSeconds(kCameraSettles);
+  const Rect screen = Rect::Between(Vec2(0), Screen::size());
+  Rect button;
+  for (const app::Target& target : app::TargetsInView()) {
+    if (target.object->name() == "ButtonMenu") button = target.box;
+  }
+  ASSERT_FALSE(button.empty());
+  for (const char* who : {"Brulo_mama", "Brulo_papa", "Zuna", "Marvik", "Cat_mama"}) {
+    const Rect head = ScreenBox(fmt::format("{}/Head", who));
+    const Rect seen = head.Intersection(screen);
+    EXPECT_TRUE(seen.empty() || seen == head) << who << "'s head is cut by the edge";
+    EXPECT_TRUE(head.Intersection(button).empty()) << who << "'s head is behind the menu button";
+  }
 }
 
 using BookTest = Player;

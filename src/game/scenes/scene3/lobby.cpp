@@ -5,8 +5,11 @@
 namespace {
 
 constexpr int kTableAbove = 25;
-constexpr Vec2 kSofaView{1.35f, -1.23f};
-constexpr float kSofaViewSize = 3.3f, kLobbyViewSize = 5, kCameraRate = 2;
+// While the girl points out the book the camera comes closer, but keeps the whole family and the cat at the desk in
+// view, with every head below the menu button's corner: from the mother's tail to the end of the sofa, and from above
+// the cat's ears to the table.
+constexpr Vec2 kSofaView{-1.45f, -0.1f};
+constexpr float kSofaViewSize = 4, kSofaViewHalfWidth = 5.5f, kLobbyViewSize = 5, kCameraRate = 2;
 constexpr float kBeforeTheBook = 1;
 constexpr int kStops = 4;
 
@@ -33,7 +36,7 @@ Steps Scene3::Process() {
   co_await Arrival(zunaController);
 
   const Ref<CameraController> camera = CameraController::instance();
-  camera->EaseTo(kSofaView, kSofaViewSize, kCameraRate);
+  camera->EaseToHold(kSofaView, kSofaViewSize, kSofaViewHalfWidth, kCameraRate);
   co_await Line(zunaController, "zb-9");
 
   camera->EaseTo(Vec2(0), kLobbyViewSize, kCameraRate);
