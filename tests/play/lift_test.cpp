@@ -56,6 +56,23 @@ TEST_P(LiftTest, AWrongButtonIsConsoledAndTheHintShowsTheRightOne) {
   EXPECT_EQ(Preferences::GetInt("Scene5"), 1);
 }
 
+// The hand touches the right button without hiding its digit, wherever it is in its tap.
+TEST_P(LiftTest, TheHintHandLeavesItsButtonsDigitInSight) {
+  constexpr int kFramesOfTaps = 90;
+  StartAt(kLift, GetParam());
+  WaitFor("the hint", [this] { return SeesHint(); }, 20);
+  const std::string button = "Button" + WantedFloor(*this);
+  const Vec2 digit = app::ScreenPositionOf(*app::FindInScenes(button + "/Digits"));
+  Rect pressed;
+  for (const app::Target& target : app::TargetsInView()) {
+    if (target.object->name() == button) pressed = target.box;
+  }
+  for (int frame = 0; frame < kFramesOfTaps && SeesHint(); ++frame, RunFrames()) {
+    ASSERT_FALSE(ScreenBox("Hand").Contains(digit)) << "at frame " << frame;
+    ASSERT_TRUE(pressed.Contains(app::ScreenPositionOf(*HintTip()))) << "at frame " << frame;
+  }
+}
+
 using LiftRideTest = Player;
 
 // Seen from the whole cab the floor buttons are too small for a finger, so they wake only once the camera has come to

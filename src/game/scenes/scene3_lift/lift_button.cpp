@@ -4,8 +4,10 @@ namespace {
 
 constexpr int kHintTaps = 5;
 constexpr float kFingerScale = 0.3f;
-// The hand comes from the side, so that it hides no other digit.
+// The hand comes from the side, so that it hides no other digit, and touches the button's rim below its digit's
+// right-hand end, so that it does not hide that digit either.
 constexpr float kFingerTurn = -90;
+constexpr Vec3 kFingerOnRim{0.2f, -0.2f, 0};
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void Scene3_Lift_OnButtons::HelperPlayAnim() {
 }
 
 void Scene3_Lift_OnButtons::PlayFingerTutorial() {
-  fingerTutorial = FingerTutorial(Tap(object()).SetLoops(kHintTaps));
+  fingerTutorial = FingerTutorial(Tap(object().position() + kFingerOnRim).SetLoops(kHintTaps));
   if (const Ref<Zuv_Tutorials::Finger> finger = fingerTutorial.GetFinger()) {
     finger->SetScale(kFingerScale);
     finger->SetEulerAngle({0, 0, kFingerTurn});
