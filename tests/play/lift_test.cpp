@@ -1,3 +1,4 @@
+#include "engine/device/screen.h"
 #include "engine/storage/preferences.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
@@ -107,7 +108,7 @@ TEST_P(LiftTest, TheButtonsCanBePressedOnlyWhileThePanelFillsTheView) {
 }
 
 // Whatever the screen, the cab shows everyone in it from the father to the driver, and the view of the buttons shows
-// the whole thought cloud beside them, and the face of the boy who thinks it.
+// the whole thought cloud beside them, and the face of the boy who thinks it; no other face peeks in at its edge.
 TEST_P(LiftTest, TheWholeCabAndTheWholeCloudAreInView) {
   constexpr float kCameraSettles = 2;
   StartAt(kLift, GetParam());
@@ -118,6 +119,12 @@ TEST_P(LiftTest, TheWholeCabAndTheWholeCloudAreInView) {
   EXPECT_TRUE(WhollyInView("cloud1_ctrlr_"));
   EXPECT_TRUE(WhollyInView("ButtonsPanel"));
   EXPECT_TRUE(WhollyInView("Jiraffe_son/Face"));
+  const Rect screen = Rect::Between(Vec2(0), Screen::size());
+  for (const std::string_view rider : kRiders) {
+    const Rect face = ScreenBox(fmt::format("{}/Face", rider));
+    const Rect seen = face.Intersection(screen);
+    EXPECT_TRUE(seen.empty() || seen == face) << rider << "'s face is cut by the edge";
+  }
 }
 
 // In the crowded cab each face shows: whoever stands nearer covers at most half of the box round the face of one
