@@ -127,21 +127,11 @@ TEST_P(LiftTest, TheWholeCabAndTheWholeCloudAreInView) {
   }
 }
 
-// In the crowded cab each face shows: whoever stands nearer covers at most half of the box round the face of one
-// further back.
+// In the crowded cab each face shows.
 TEST_P(LiftTest, NoRiderHidesTheFaceOfAnother) {
-  constexpr float kMostCovered = 0.5f;
   StartAt(kLift, GetParam());
   RunSeconds(2);
-  for (const std::string_view further : kRiders) {
-    const Rect face = ScreenBox(fmt::format("{}/Face", further));
-    for (const std::string_view nearer : kRiders) {
-      if (RequireObject(nearer)->xy().y >= RequireObject(further)->xy().y) continue;
-      const Rect covered = face.Intersection(ScreenBox(nearer));
-      EXPECT_LE(covered.width * covered.height, kMostCovered * face.width * face.height)
-          << nearer << " covers the face of " << further;
-    }
-  }
+  ExpectFacesShow(kRiders, "in the cab");
 }
 
 // Those who ride together leave together, each on a spot of its own: the dogs and the family do not walk out as one

@@ -137,9 +137,10 @@ TEST_P(LobbyTest, AnIdleChildHearsWhatToDoAndThenSeesAHandForItsControl) {
 
 TEST_P(LobbyTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene3", PlayLobby, GetParam()); }
 
-// Where the family stops, at the desk and before the lift, nobody stands cut by the edge of the screen.
+// Where the family stops, at the desk and before the lift, nobody stands cut by the edge of the screen, and before the
+// lift each face shows.
 TEST_P(LobbyTest, TheFamilyStopsWhollyInView) {
-  const std::array<std::string, 4> family{"Brulo_mama", "Brulo_papa", "Zuna", "Marvik"};
+  constexpr std::array<std::string_view, 4> family{"Brulo_mama", "Brulo_papa", "Zuna", "Marvik"};
   StartAt("Scene3", GetParam());
   const auto mother = Require<PlayerController>("Brulo_mama");
   WaitFor("the mother's walk", [&] { return mother->WalkCheck(); });
@@ -149,7 +150,8 @@ TEST_P(LobbyTest, TheFamilyStopsWhollyInView) {
   WaitFor(
       "the family at the lift",
       [&] { return (scene() == "Scene4_End" && TimesHeard("zb-22") > 0) || (PlaceAPiece(*this) && false); }, 300);
-  for (const std::string& member : family) EXPECT_TRUE(WhollyInView(member)) << member << " at the lift";
+  for (const std::string_view member : family) EXPECT_TRUE(WhollyInView(member)) << member << " at the lift";
+  ExpectFacesShow(family, "at the lift");
 }
 
 // As the camera closes in on the children on the sofa, each head shows whole or not at all, and none is behind the

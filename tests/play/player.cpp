@@ -142,6 +142,19 @@ bool Player::WhollyInView(std::string_view name) const {
   return !box.empty() && box.x >= 0 && box.y >= 0 && box.max().x <= screen.x && box.max().y <= screen.y;
 }
 
+void Player::ExpectFacesShow(std::span<const std::string_view> who, std::string_view where) const {
+  constexpr float kMostCovered = 0.5f;
+  for (const std::string_view further : who) {
+    const Rect face = ScreenBox(fmt::format("{}/Face", further));
+    for (const std::string_view nearer : who) {
+      if (RequireObject(nearer)->xy().y >= RequireObject(further)->xy().y) continue;
+      const Rect covered = face.Intersection(ScreenBox(nearer));
+      EXPECT_LE(covered.width * covered.height, kMostCovered * face.width * face.height)
+          << where << ": " << nearer << " covers the face of " << further;
+    }
+  }
+}
+
 void Player::ExpectTargetsAtLeast(float pixels_at_720, std::string_view where) const {
   const Vec2 screen = Screen::size();
   const float least = pixels_at_720 * screen.y / 720;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 
 #include "support/game_test.h"
 
@@ -59,6 +60,8 @@ class Player : public GameTest {
   bool WhollyInView(std::string_view name) const;
   // Fails for each target wholly in view that is narrower or lower than that many pixels of a 720-pixel-high screen.
   void ExpectTargetsAtLeast(float pixels_at_720, std::string_view where) const;
+  // Fails for each of them whose face is more than half covered by the pictures of one who stands nearer.
+  void ExpectFacesShow(std::span<const std::string_view> who, std::string_view where) const;
   // Waits for the hint hand, watches it once, and does the same.
   void FollowHint(float most_seconds = 60);
   // Menu, then home.
