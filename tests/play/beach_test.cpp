@@ -187,6 +187,25 @@ TEST_P(ContestTest, TheScoreHidesNoneOfTheFamily) {
   EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
+// Wherever the view comes to rest, under the water too, the pier shows with the boards that the family walks on, or
+// not at all: never as a strip of its underside along the top of the screen.
+TEST_P(ContestTest, AtRestThePierShowsItsBoardsOrNothing) {
+  StartAt("Scene9", GetParam());
+  std::optional<Vec2> last;
+  std::set<std::string> slivers;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (scene() != "Scene10") return;
+    const Vec2 view = app::FindInScenes("Main Camera")->xy();
+    const bool resting = last && Distance(*last, view) < 1e-4f;
+    last = view;
+    const Rect pier = ScreenBox("pier");
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (resting && pier.Overlaps(screen) && pier.max().y > screen.max().y)
+      slivers.insert(fmt::format("at {:.1f}, {:.1f}", view.x, view.y));
+  });
+  EXPECT_THAT(slivers, testing::IsEmpty());
+}
+
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }
 
 using SandCastleTest = PlayerInEachWay;
