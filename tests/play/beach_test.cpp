@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
+#include "engine/animation/idle_motion.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_view.h"
 #include "engine/physics/box_collider.h"
+#include "game/toolkit/scenery.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -185,6 +189,35 @@ TEST_P(ContestTest, TheScoreHidesNoneOfTheFamily) {
     }
   });
   EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// All the way up and down a flight, something in the sky that moves by itself is in view: a bird, a balloon, a
+// twinkling star, a drifting cloud.
+TEST_P(ContestTest, ThroughoutAFlightSomethingInTheSkyMovesByItself) {
+  StartAt("Scene9", GetParam());
+  // Enough of it to be seen, not a corner cut by the edge.
+  const float least = 40.f * static_cast<float>(GetParam().height) / 720;
+  const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+  const SortingLayer ui = SortingLayer::Named("UI");
+  std::set<std::string> bare;
+  std::ignore = PlayTheContest(*this, Swipes::None, [&] {
+    if (scene() != "Scene10" || !Sees("Arrow")) return;
+    std::vector<Ref<SceneObject>> moving;
+    for (const Ref<IdleMotion>& motion : FindComponents<IdleMotion>()) moving.push_back(motion->object());
+    for (const Ref<Clouds>& clouds : FindComponents<Clouds>()) moving.push_back(clouds->object());
+    const bool seen = std::ranges::any_of(moving, [&](const Ref<SceneObject>& prop) {
+      return std::ranges::any_of(prop->GetAllBelow<SpriteView>(), [&](const Ref<SpriteView>& sprite) {
+        if (sprite->layer() == ui || !sprite->enabled() || !sprite->object().active_in_scene()) return false;
+        const Rect world = sprite->WorldBounds();
+        const Rect in_view =
+            Rect::Between(Camera::main()->WorldToScreen(world.min()), Camera::main()->WorldToScreen(world.max()))
+                .Intersection(screen);
+        return in_view.width >= least && in_view.height >= least;
+      });
+    });
+    if (!seen) bare.insert(fmt::format("{:.0f}", app::FindInScenes("Main Camera")->xy().y));
+  });
+  EXPECT_THAT(bare, testing::IsEmpty()) << "the heights where nothing moves";
 }
 
 // Wherever the view comes to rest, under the water too, the pier shows with the boards that the family walks on, or
