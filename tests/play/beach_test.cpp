@@ -220,6 +220,30 @@ TEST_P(ContestTest, ThroughoutAFlightSomethingInTheSkyMovesByItself) {
   EXPECT_THAT(bare, testing::IsEmpty()) << "the heights where nothing moves";
 }
 
+// At the top of a flight, the moon, the planets, the rocket and the smiling star are whole on the screen, and none of
+// them lies under the menu button.
+TEST_P(ContestTest, TheTopOfAFlightShowsItsSkyWholeAndClearOfTheMenu) {
+  StartAt("Scene9", GetParam());
+  constexpr float kNearTheTop = 148.5f;
+  std::set<std::string> cut, hidden;
+  int tops = 0;
+  std::ignore = PlayTheContest(*this, Swipes::None, [&] {
+    if (scene() != "Scene10" || app::FindInScenes("Main Camera")->xy().y < kNearTheTop) return;
+    ++tops;
+    Rect menu;
+    for (const app::Target& target : app::TargetsInView()) {
+      if (target.object->name() == "ButtonMenu") menu = target.box;
+    }
+    for (const std::string_view name : {"moon", "planet", "planet-small", "rocket", "big-star"}) {
+      if (!WhollyInView(name)) cut.emplace(name);
+      if (ScreenBox(name).Overlaps(menu)) hidden.emplace(name);
+    }
+  });
+  EXPECT_GT(tops, 0);
+  EXPECT_THAT(cut, testing::IsEmpty());
+  EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 // Wherever the view comes to rest, under the water too, the pier shows with the boards that the family walks on, or
 // not at all: never as a strip of its underside along the top of the screen.
 TEST_P(ContestTest, AtRestThePierShowsItsBoardsOrNothing) {
