@@ -66,6 +66,9 @@ std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, 
   return {podium, top};
 }
 
+// The whole screen, in the pixels that the boxes of things on it count.
+Rect ScreenRect() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
 // Rubs to and fro across the cover of sand.
 void Rub(Player& player) {
   const Vec2 middle = player.Where("Dust");
@@ -197,7 +200,6 @@ TEST_P(ContestTest, ThroughoutAFlightSomethingInTheSkyMovesByItself) {
   StartAt("Scene9", GetParam());
   // Enough of it to be seen, not a corner cut by the edge.
   const float least = 40.f * static_cast<float>(GetParam().height) / 720;
-  const Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
   const SortingLayer ui = SortingLayer::Named("UI");
   std::set<std::string> bare;
   std::ignore = PlayTheContest(*this, Swipes::None, [&] {
@@ -211,7 +213,7 @@ TEST_P(ContestTest, ThroughoutAFlightSomethingInTheSkyMovesByItself) {
         const Rect world = sprite->WorldBounds();
         const Rect in_view =
             Rect::Between(Camera::main()->WorldToScreen(world.min()), Camera::main()->WorldToScreen(world.max()))
-                .Intersection(screen);
+                .Intersection(ScreenRect());
         return in_view.width >= least && in_view.height >= least;
       });
     });
@@ -256,8 +258,7 @@ TEST_P(ContestTest, AtRestThePierShowsItsBoardsOrNothing) {
     const bool resting = last && Distance(*last, view) < 1e-4f;
     last = view;
     const Rect pier = ScreenBox("pier");
-    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    if (resting && pier.Overlaps(screen) && pier.max().y > screen.max().y)
+    if (resting && pier.Overlaps(ScreenRect()) && pier.max().y > ScreenRect().max().y)
       slivers.insert(fmt::format("at {:.1f}, {:.1f}", view.x, view.y));
   });
   EXPECT_THAT(slivers, testing::IsEmpty());
