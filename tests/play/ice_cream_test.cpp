@@ -51,6 +51,13 @@ std::string_view Other(std::string_view wanted) {
   return wanted;
 }
 
+// Nothing of it shows on the screen.
+bool OutOfView(const Player& player, std::string_view name) {
+  const Rect box = player.ScreenBox(name);
+  const Vec2 screen = Screen::size();
+  return box.empty() || box.max().x <= 0 || box.x >= screen.x || box.max().y <= 0 || box.y >= screen.y;
+}
+
 Json Saved() { return Json::Parse(Files::Read(Device::data_folder() + "/preferences.json")); }
 
 }  // namespace
@@ -76,6 +83,8 @@ class IceCreamTest : public PlayerInEachWay {
         return !wanted.empty() && std::ranges::count(kParts[stage], wanted) && IsTarget(wanted);
       });
       const std::string wanted = Wanted(*this);
+      WaitFor("the close camera", [] { return Camera::main()->size() <= 3.5f; });
+      EXPECT_TRUE(WhollyInView("cloud1_ctrlr_")) << "the wish of stage " << stage << " shows whole";
       tapped.emplace_back(choose(wanted));
       Look(fmt::format("stage-{}", stage));
       Tap(tapped.back());
@@ -133,6 +142,12 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
   StartAt("Scene12", GetParam());
   RunSeconds(2);
   Look("stall");
+  // Whoever waits in the line is wholly in view or wholly out of it: the edge of the screen cuts nobody.
+  for (const std::string_view member : {"Brulo_papa", "Brulo_mama", "Zuna", "Marvik"}) {
+    const Rect box = ScreenBox(member);
+    EXPECT_TRUE(WhollyInView(member) || OutOfView(*this, member))
+        << member << " spans " << box.x << " to " << box.max().x;
+  }
 
   // The boy's order is told as one sentence.
   WaitForLine("zb-101");
