@@ -47,6 +47,10 @@ void KeepFreedMemory() {
   return true;
 }();
 
+// Beyond this share of the frame changed, it is drawn whole: drawing each batch again in each of many areas would cost
+// more in calls than the few pixels left out save.
+constexpr float kMostChangedShare = 0.75f;
+
 // Frames for which the first batches must have stayed as they were before they are drawn once into the under-layer:
 // a batch that changes now and then would otherwise have it drawn again each time.
 constexpr int kSteadyFrames = 10;
@@ -85,7 +89,7 @@ class SdlPicture : public Picture {
     if (plan && !plan->whole && plan->changed.empty()) return;
     KeepUnder(frame, output, plan);
     SDL_SetRenderTarget(renderer, Screen(output));
-    if (!plan || plan->whole || !ScreenKeepsPixels()) {
+    if (!plan || plan->whole || !ScreenKeepsPixels() || ChangedShare(*plan, frame) > kMostChangedShare) {
       Draw(frame, output, nullptr, under_count_);
       return Present(nullptr);
     }
@@ -199,6 +203,12 @@ class SdlPicture : public Picture {
     SDL_SetRenderTarget(renderer_.get(), under_.get());
     Draw(frame, output, nullptr, 0, steady_below_);
     under_count_ = steady_below_;
+  }
+
+  static float ChangedShare(const FrameMemory::Plan& plan, const Frame& frame) {
+    float changed = 0;
+    for (const Rect& area : plan.changed) changed += area.width * area.height;
+    return changed / (frame.size.x * frame.size.y);
   }
 
   // In the output's pixels from the top left, with the frame in the middle, as large as fits.
