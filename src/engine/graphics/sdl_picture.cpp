@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/graphics/frame_memory.h"
+#include "engine/graphics/partial_present.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/texture_store.h"
 
@@ -45,9 +47,9 @@ void KeepFreedMemory() {
   return true;
 }();
 
-// Beyond this share of the screen changed, a frame is drawn whole: the backdrop drawn again costs less than a copy of
-// the whole screen.
-constexpr float kMostChangedShare = 0.5f;
+// Beyond this share of the frame changed, it is drawn whole: drawing each batch again in each of many areas would cost
+// more in calls than the few pixels left out save.
+constexpr float kMostChangedShare = 0.75f;
 
 // Frames for which the first batches must have stayed as they were before they are drawn once into the under-layer:
 // a batch that changes now and then would otherwise have it drawn again each time.
@@ -56,7 +58,9 @@ constexpr int kSteadyFrames = 10;
 // Draws with SDL's OpenGL renderer.
 class SdlPicture : public Picture {
  public:
-  explicit SdlPicture(SDL_Window* window) : renderer_(OpenRenderer(window)) { KeepFreedMemory(); }
+  explicit SdlPicture(SDL_Window* window) : renderer_(OpenRenderer(window)), partial_(PartialPresent::Open()) {
+    KeepFreedMemory();
+  }
 
   TextureId AddTexture(const Image& image) override {
     const TextureId id{++last_id_};
@@ -81,53 +85,35 @@ class SdlPicture : public Picture {
     const Vec2 output = OutputSize(frame);
     const FrameMemory::Plan* plan = reusing() ? &memory_.Next(frame, output) : nullptr;
     if (!plan) memory_.Forget();
+    // The screen shows the last frame still.
     if (plan && !plan->whole && plan->changed.empty()) return;
     KeepUnder(frame, output, plan);
-    // Where much has changed, the frame goes straight to the window: drawing it into the kept picture first, and then
-    // that onto the window, would cost more. A kept picture that is out of date must first be drawn whole, so it is
-    // taken up again only once less has changed, and a share that wavers about the limit does not have that each time.
-    const float most = kept_current_ ? kMostChangedShare : kMostChangedShare / 2;
-    if (!plan || plan->whole || ChangedShare(*plan, frame) > most) {
-      kept_current_ = false;
-      SDL_SetRenderTarget(renderer, Screen(output));
+    SDL_SetRenderTarget(renderer, Screen(output));
+    if (!plan || plan->whole || !ScreenKeepsPixels() || ChangedShare(*plan, frame) > kMostChangedShare) {
       Draw(frame, output, nullptr, under_count_);
-      return Present();
+      return Present(nullptr);
     }
 
-    // The picture is kept in a texture of its own, for the window's pixels are not kept from one frame to the next.
-    if (!kept_ || kept_size_ != output) {
-      kept_ = MakeTexture(static_cast<int>(output.x), static_cast<int>(output.y), SDL_TEXTUREACCESS_TARGET);
-      SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-      kept_size_ = output;
-      kept_current_ = false;
+    const Affine to_output = ToOutput(frame, output);
+    const SDL_Rect frame_pixels = Pixels(to_output, Rect::Between({}, frame.size));
+    areas_.clear();
+    for (const Rect& area : plan->changed) {
+      // Every pixel that the area's triangles touch, also where they only graze it.
+      const Rect box = to_output.Bounds(area);
+      const glm::ivec2 low = glm::floor(box.min()) - 1.f, high = glm::ceil(box.max()) + 1.f;
+      const SDL_Rect pixels{low.x, low.y, high.x - low.x, high.y - low.y};
+      SDL_Rect inside;
+      if (SDL_IntersectRect(&pixels, &frame_pixels, &inside)) areas_.push_back(inside);
     }
-    SDL_SetRenderTarget(renderer, kept_.get());
-    if (!std::exchange(kept_current_, true)) {
-      Draw(frame, output, nullptr, under_count_);
-    } else {
-      const Affine to_output = ToOutput(frame, output);
-      const SDL_Rect frame_pixels = Pixels(to_output, Rect::Between({}, frame.size));
-      areas_.clear();
-      for (const Rect& area : plan->changed) {
-        // Every pixel that the area's triangles touch, also where they only graze it.
-        const Rect box = to_output.Bounds(area);
-        const glm::ivec2 low = glm::floor(box.min()) - 1.f, high = glm::ceil(box.max()) + 1.f;
-        const SDL_Rect pixels{low.x, low.y, high.x - low.x, high.y - low.y};
-        SDL_Rect inside;
-        if (SDL_IntersectRect(&pixels, &frame_pixels, &inside)) areas_.push_back(inside);
-      }
-      Draw(frame, output, &areas_, under_count_);
-    }
-    SDL_SetRenderTarget(renderer, Screen(output));
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, kept_.get(), nullptr, nullptr);
-    Present();
+    Draw(frame, output, &areas_, under_count_);
+    Present(&areas_);
   }
 
   void Redraw() override { memory_.Forget(); }
 
   void Prepare() override {
     if (std::exchange(prepared_, true)) return;
+    memory_.Forget();
     // A software driver compiles a shader for each way of drawing when it is first used, which for textures in a clip,
     // with and without blending, takes longer than the rest of the first frame. One pixel of each is drawn here, where
     // the frame then clears.
@@ -175,7 +161,18 @@ class SdlPicture : public Picture {
     return Vec2(width, height);
   }
   virtual SDL_Texture* Screen(Vec2 /*size*/) { return nullptr; }
-  virtual void Present() { SDL_RenderPresent(renderer_.get()); }
+  // Whether the screen's pixels stay as they were drawn until they are drawn again, so that a frame need be drawn only
+  // where it differs from the last.
+  virtual bool ScreenKeepsPixels() const { return partial_.has_value(); }
+  // Shows the screen's pixels in these areas, or all of them.
+  virtual void Present(const std::vector<SDL_Rect>* areas) {
+    if (!partial_) return SDL_RenderPresent(renderer_.get());
+    SDL_RenderFlush(renderer_.get());
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    if (!areas) return partial_->Show(0, 0, width, height, height);
+    for (const SDL_Rect& area : *areas) partial_->Show(area.x, area.y, area.w, area.h, height);
+  }
 
   static Owned<SDL_Renderer> OpenRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -199,6 +196,8 @@ class SdlPicture : public Picture {
     if (!under_ || under_size_ != output) {
       under_ = MakeTexture(static_cast<int>(output.x), static_cast<int>(output.y), SDL_TEXTUREACCESS_TARGET);
       SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
+      // It is only ever copied pixel for pixel, which needs no smoothing.
+      SDL_SetTextureScaleMode(under_.get(), SDL_ScaleModeNearest);
       under_size_ = output;
     }
     SDL_SetRenderTarget(renderer_.get(), under_.get());
@@ -291,15 +290,13 @@ class SdlPicture : public Picture {
       SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                  SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   Owned<SDL_Renderer> renderer_;
+  std::optional<PartialPresent> partial_;
   std::unordered_map<TextureId, Owned<SDL_Texture>> textures_;
   int last_id_ = 0;
   std::vector<SDL_Vertex> vertices_;
   bool prepared_ = false;
   FrameMemory memory_;
-  Owned<SDL_Texture> kept_{nullptr, SDL_DestroyTexture};
-  Vec2 kept_size_;
   std::vector<SDL_Rect> areas_, boxes_;
-  bool kept_current_ = false;  // It holds the frame last shown.
   Owned<SDL_Texture> under_{nullptr, SDL_DestroyTexture};
   Vec2 under_size_;
   size_t under_count_ = 0;  // The batches that it holds; none when it is not used.
@@ -349,7 +346,8 @@ class OffscreenPicture : private OffscreenWindow, public SdlPicture {
     }
     return screen_.get();
   }
-  void Present() override { SDL_SetRenderTarget(renderer(), nullptr); }
+  bool ScreenKeepsPixels() const override { return true; }
+  void Present(const std::vector<SDL_Rect>* /*areas*/) override { SDL_SetRenderTarget(renderer(), nullptr); }
 
   Owned<SDL_Texture> screen_{nullptr, SDL_DestroyTexture};
   Vec2 screen_size_;
