@@ -388,6 +388,14 @@ TEST_P(DressUpTest, ThePanelHintStaysOnTheWishedDressAsTheRailDrifts) {
   EXPECT_GE(measured, kPresses / 2);
 }
 
+// The things in the room show whole on every screen, or lie beyond its edge; the lamps' glow fades out softly.
+TEST_P(DressUpTest, NothingInTheRoomIsCutByTheEdge) {
+  StartAt("Scene6", GetParam());
+  WaitForScene("Scene7");
+  WaitFor("the girl's wish", [this] { return InTheCloud(*this) != nullptr; });
+  ExpectPropsWholeOrOut("the room", {"lamp-glow"});
+}
+
 // Each panel, once up, is wholly in view and leaves both buttons clear on every screen.
 TEST_P(DressUpTest, AnOpenPanelIsWhollyInViewAndLeavesBothButtonsClear) {
   StartAt("Scene6", GetParam());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <set>
 
 #include "support/game_test.h"
 
@@ -59,6 +60,10 @@ class Player : public GameTest {
   bool WhollyInView(std::string_view name) const;
   // Fails for each target wholly in view that is narrower or lower than that many pixels of a 720-pixel-high screen.
   void ExpectTargetsAtLeast(float pixels_at_720, std::string_view where) const;
+  // Fails for each prop of the backdrop that stands still and is cut by the edge of the screen: a prop shows whole, or
+  // not at all. Left out are those larger than the screen, those that drift across it, and those named, whose box is
+  // much larger than what they show (a soft light, a ring that turns). Watches for a few seconds.
+  void ExpectPropsWholeOrOut(std::string_view where, const std::set<std::string>& loose = {});
   // Waits for the hint hand, watches it once, and does the same.
   void FollowHint(float most_seconds = 60);
   // Menu, then home.
