@@ -219,4 +219,28 @@ TEST_P(SandCastleTest, AFigureUncoveredDuringTheReminderIsPraised) {
       << "the reminder was said again";
 }
 
+// The family stands whole in view on every screen: beside the heap as the boy starts, and round the castle at the end.
+TEST_P(SandCastleTest, TheWholeFamilyIsInViewAtTheStartAndAtTheCastle) {
+  const std::array<std::string, 4> family{"Brulo_papa", "Brulo_mama", "Zuna", "Marvik"};
+  std::set<std::string> out_of_view;
+  const auto all_in_view = [&](std::string_view moment) {
+    for (const std::string& member : family) {
+      if (!WhollyInView(member)) out_of_view.insert(fmt::format("{} {}", member, moment));
+    }
+  };
+  StartAt("Scene11", GetParam());
+  WaitForLine("zb-78");
+  all_in_view("at the start");
+  WaitFor(
+      "the castle",
+      [&] {
+        if (Sees("SandBar")) Rub(*this);
+        return Sees("fig4");
+      },
+      300);
+  RunSeconds(1);
+  all_in_view("at the castle");
+  EXPECT_THAT(out_of_view, testing::IsEmpty());
+}
+
 TEST_P(SandCastleTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene11", PlaySandCastle, GetParam()); }
