@@ -243,4 +243,23 @@ TEST_P(SandCastleTest, TheWholeFamilyIsInViewAtTheStartAndAtTheCastle) {
   EXPECT_THAT(out_of_view, testing::IsEmpty());
 }
 
+// A child who rubs before the girl asks frees each figure all the same, and no hint hand is left swiping after it.
+TEST_P(SandCastleTest, NoHintIsLeftOverForAChildWhoRubsBeforeBeingAsked) {
+  StartAt("Scene11", GetParam());
+  bool hint_on_the_castle = false;
+  WaitFor(
+      "the castle",
+      [&] {
+        Rub(*this);
+        RunSeconds(1.5f);
+        return Sees("fig4");
+      },
+      300);
+  for (int second = 0; second < 3 && scene() == "Scene11"; ++second) {
+    hint_on_the_castle = hint_on_the_castle || SeesHint();
+    RunSeconds(1);
+  }
+  EXPECT_FALSE(hint_on_the_castle);
+}
+
 TEST_P(SandCastleTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene11", PlaySandCastle, GetParam()); }
