@@ -47,8 +47,8 @@ LEVELS = {
     'Scene6': ('Scene6', ['wait 7'], (150, 120, 800)),
     'Scene8': ('Scene8', ['wait 3'], (120, 108, 840)),
     'Scene9': ('Scene10', ['wait 3'], (140, 40, 860)),
-    # The boy digs the last figure out, while the others look on: the whole family fits the photo only then.
-    'Scene11': ('Scene11', rubbing(22), (290, 0, 990)),
+    # The boy digs the castle out while the others look on: the whole family fits the photo only then.
+    'Scene11': ('Scene11', rubbing(21), (290, 0, 990)),
     'Scene11ValleyBall': ('Scene11ValleyBall', ['wait 12', 'down 330 470', 'up', 'wait 1.2'], (200, 90, 680)),
     'Scene12': ('Scene12', ['wait 7'], (140, 60, 900)),
 }
