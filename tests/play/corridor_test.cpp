@@ -98,6 +98,34 @@ TEST_P(CorridorTest, TheThingsOnTheTrolleyAreLargeTargetsApart) {
   }
 }
 
+// Wherever the family stops at a door, it, the porter and his trolley stand whole in view on every screen.
+TEST_P(CorridorTest, AtEachDoorTheFamilyAndThePorterWithHisTrolleyAreInView) {
+  constexpr float kCameraSettles = 1.5f;
+  const std::array<std::string, 6> walkers{"Brulo_papa", "Brulo_mama", "Zuna", "Marvik", "Pig_papa", "Telega_"};
+  StartAt("Scene5", GetParam());
+  const auto girl = Require<PlayerController>("Zuna");
+  std::set<std::string> out_of_view;
+  int stops = 0;
+  bool walking = false;
+  PlayToMap("Scene5", [&] {
+    if (girl->WalkCheck()) {
+      walking = true;
+      return;
+    }
+    if (walking) {
+      walking = false;
+      ++stops;
+      RunSeconds(kCameraSettles);
+      for (const std::string& each : walkers) {
+        if (!WhollyInView(each)) out_of_view.insert(fmt::format("{} at stop {}", each, stops));
+      }
+    }
+    if (!GiveWantedThing(*this) && SeesHint()) FollowHint();
+  });
+  EXPECT_GE(stops, 3);
+  EXPECT_THAT(out_of_view, testing::IsEmpty());
+}
+
 TEST_P(CorridorTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene5", PlayCorridor, GetParam()); }
 
 using CorridorVisitTest = Player;

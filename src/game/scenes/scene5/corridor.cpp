@@ -11,6 +11,11 @@ constexpr int kFewestResidents = 2, kMostResidents = 3;
 constexpr int kAwaySlot = -200;
 constexpr float kWalkDistance = 100;
 constexpr float kWalkCameraSize = 6, kTrolleyCameraSize = 5.8f, kCameraSpeed = 3;
+// On a narrow screen the walk is drawn back to show this much either side of the porter's follow point: the family
+// behind him and his trolley before him.
+constexpr float kWalkHalfWidth = 10.2f;
+
+float WalkCameraSize() { return std::max(kWalkCameraSize, kWalkHalfWidth / Screen::aspect()); }
 constexpr float kAfterDoorSeconds = 2;
 constexpr float kHintSeconds = 5;
 constexpr float kCloudsAwaySeconds = 0.82f;
@@ -139,7 +144,7 @@ Steps Scene5::Process() {
 
   const Ref<CameraController> camera = CameraController::instance();
   camera->AllowMove(true);
-  camera->SetScale(kWalkCameraSize);
+  camera->SetScale(WalkCameraSize());
   camera->SetSpeedMove(kCameraSpeed);
   camera->SetTarget(followPointPig);
   co_await Interrupt(pigController, "m-12");
@@ -202,7 +207,7 @@ Steps Scene5::WalkToTheDoor(Ref<Scene5_Door> door) {
   const Ref<CameraController> camera = CameraController::instance();
   while (zunaController->object().xy().x < door->object().xy().x) {
     camera->SetTarget(followPointPig);
-    camera->SetScale(kWalkCameraSize);
+    camera->SetScale(WalkCameraSize());
     co_await NextFrame();
   }
 }
