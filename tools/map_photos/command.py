@@ -43,7 +43,7 @@ LEVELS = {
     'Scene1': ('Scene1', ['wait 3'], (180, 130, 760)),
     'Scene2': ('Scene2', ['wait 7'], (230, 0, 990)),
     'Scene3': ('Scene3', ['wait 3'], (140, 90, 860)),
-    'Scene5': ('Scene5', ['wait 3'], (132, 0, 990)),
+    'Scene5': ('Scene5', ['wait 3'], (45, 145, 790)),
     'Scene6': ('Scene6', ['wait 7'], (150, 120, 800)),
     'Scene8': ('Scene8', ['wait 3'], (120, 108, 840)),
     'Scene9': ('Scene10', ['wait 3'], (140, 40, 860)),
