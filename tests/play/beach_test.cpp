@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
+#include "engine/animation/idle_motion.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_view.h"
 #include "engine/physics/box_collider.h"
+#include "game/toolkit/scenery.h"
 #include "play/levels.h"
 #include "play/random_tapper.h"
 
@@ -61,6 +65,9 @@ std::pair<std::vector<std::string>, std::string> PlayTheContest(Player& player, 
   });
   return {podium, top};
 }
+
+// The whole screen, in the pixels that the boxes of things on it count.
+Rect ScreenRect() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 // Rubs to and fro across the cover of sand.
 void Rub(Player& player) {
@@ -185,6 +192,76 @@ TEST_P(ContestTest, TheScoreHidesNoneOfTheFamily) {
     }
   });
   EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// All the way up and down a flight, something in the sky that moves by itself is in view: a bird, a balloon, a
+// twinkling star, a drifting cloud.
+TEST_P(ContestTest, ThroughoutAFlightSomethingInTheSkyMovesByItself) {
+  StartAt("Scene9", GetParam());
+  // Enough of it to be seen, not a corner cut by the edge.
+  const float least = 40.f * static_cast<float>(GetParam().height) / 720;
+  const SortingLayer ui = SortingLayer::Named("UI");
+  std::set<std::string> bare;
+  std::ignore = PlayTheContest(*this, Swipes::None, [&] {
+    if (scene() != "Scene10" || !Sees("Arrow")) return;
+    std::vector<Ref<SceneObject>> moving;
+    for (const Ref<IdleMotion>& motion : FindComponents<IdleMotion>()) moving.push_back(motion->object());
+    for (const Ref<Clouds>& clouds : FindComponents<Clouds>()) moving.push_back(clouds->object());
+    const bool seen = std::ranges::any_of(moving, [&](const Ref<SceneObject>& prop) {
+      return std::ranges::any_of(prop->GetAllBelow<SpriteView>(), [&](const Ref<SpriteView>& sprite) {
+        if (sprite->layer() == ui || !sprite->enabled() || !sprite->object().active_in_scene()) return false;
+        const Rect world = sprite->WorldBounds();
+        const Rect in_view =
+            Rect::Between(Camera::main()->WorldToScreen(world.min()), Camera::main()->WorldToScreen(world.max()))
+                .Intersection(ScreenRect());
+        return in_view.width >= least && in_view.height >= least;
+      });
+    });
+    if (!seen) bare.insert(fmt::format("{:.0f}", app::FindInScenes("Main Camera")->xy().y));
+  });
+  EXPECT_THAT(bare, testing::IsEmpty()) << "the heights where nothing moves";
+}
+
+// At the top of a flight, the moon, the planets, the rocket and the smiling star are whole on the screen, and none of
+// them lies under the menu button.
+TEST_P(ContestTest, TheTopOfAFlightShowsItsSkyWholeAndClearOfTheMenu) {
+  StartAt("Scene9", GetParam());
+  constexpr float kNearTheTop = 148.5f;
+  std::set<std::string> cut, hidden;
+  int tops = 0;
+  std::ignore = PlayTheContest(*this, Swipes::None, [&] {
+    if (scene() != "Scene10" || app::FindInScenes("Main Camera")->xy().y < kNearTheTop) return;
+    ++tops;
+    Rect menu;
+    for (const app::Target& target : app::TargetsInView()) {
+      if (target.object->name() == "ButtonMenu") menu = target.box;
+    }
+    for (const std::string_view name : {"moon", "planet", "planet-small", "rocket", "big-star"}) {
+      if (!WhollyInView(name)) cut.emplace(name);
+      if (ScreenBox(name).Overlaps(menu)) hidden.emplace(name);
+    }
+  });
+  EXPECT_GT(tops, 0);
+  EXPECT_THAT(cut, testing::IsEmpty());
+  EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// Wherever the view comes to rest, under the water too, the pier shows with the boards that the family walks on, or
+// not at all: never as a strip of its underside along the top of the screen.
+TEST_P(ContestTest, AtRestThePierShowsItsBoardsOrNothing) {
+  StartAt("Scene9", GetParam());
+  std::optional<Vec2> last;
+  std::set<std::string> slivers;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (scene() != "Scene10") return;
+    const Vec2 view = app::FindInScenes("Main Camera")->xy();
+    const bool resting = last && Distance(*last, view) < 1e-4f;
+    last = view;
+    const Rect pier = ScreenBox("pier");
+    if (resting && pier.Overlaps(ScreenRect()) && pier.max().y > ScreenRect().max().y)
+      slivers.insert(fmt::format("at {:.1f}, {:.1f}", view.x, view.y));
+  });
+  EXPECT_THAT(slivers, testing::IsEmpty());
 }
 
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }

@@ -116,6 +116,14 @@ INSTANTIATE_TEST_SUITE_P(, BuffetTest, testing::ValuesIn(kWaysToPlay));
 
 TEST_P(BuffetTest, SixDishesOfTheMenuOnTheTrayEndTheLevel) {
   StartAt("Scene8", GetParam());
+  // The screen's edge cuts no dish of the tables that the level opens on.
+  RunSeconds(1);
+  const Vec2 screen = Screen::size();
+  for (const app::Target& target : app::TargetsInView()) {
+    if (target.ui || !target.object->Get<Scene8_Food>()) continue;
+    EXPECT_TRUE(target.box.x > 0 && target.box.max().x < screen.x)
+        << target.object->name() << " spans " << target.box.x << " to " << target.box.max().x;
+  }
   TapWhenReady("ButtonEasy");
   WaitForTheWalk(*this);
   const std::set<std::string> menu = StillWanted(*this);

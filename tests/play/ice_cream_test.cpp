@@ -12,6 +12,9 @@
 
 namespace {
 
+// The family, in the order that they come to the counter.
+constexpr std::array<std::string_view, 4> kServingOrder{"Marvik", "Brulo_mama", "Brulo_papa", "Zuna"};
+
 // The four parts of an ice cream as the counter shows them, in serving order.
 const std::array<std::array<std::string_view, 4>, 4> kParts{{
     {"rojok_BigVaffle", "rojok_SmallVaffle", "rojok_BigChockolade", "rojok_SmallChokolade"},
@@ -51,6 +54,13 @@ std::string_view Other(std::string_view wanted) {
   return wanted;
 }
 
+// Nothing of it shows on the screen.
+bool OutOfView(const Player& player, std::string_view name) {
+  const Rect box = player.ScreenBox(name);
+  const Vec2 screen = Screen::size();
+  return box.empty() || box.max().x <= 0 || box.x >= screen.x || box.max().y <= 0 || box.y >= screen.y;
+}
+
 Json Saved() { return Json::Parse(Files::Read(Device::data_folder() + "/preferences.json")); }
 
 }  // namespace
@@ -76,6 +86,9 @@ class IceCreamTest : public PlayerInEachWay {
         return !wanted.empty() && std::ranges::count(kParts[stage], wanted) && IsTarget(wanted);
       });
       const std::string wanted = Wanted(*this);
+      WaitFor("the close camera", [] { return Camera::main()->size() <= 3.5f; });
+      EXPECT_TRUE(WhollyInView("cloud1_ctrlr_")) << "the wish of stage " << stage << " shows whole";
+      if (stage == 0) ExpectNobodyCut("the close view", kServingOrder[served_]);
       tapped.emplace_back(choose(wanted));
       Look(fmt::format("stage-{}", stage));
       Tap(tapped.back());
@@ -93,7 +106,18 @@ class IceCreamTest : public PlayerInEachWay {
     Look("in-the-hand");
     ExpectLooksLike(tapped);
     WaitFor("the next customer", customer_done, 30);
+    ++served_;
     return tapped;
+  }
+
+  // Each of the family but the one named is wholly in view or wholly out of it.
+  void ExpectNobodyCut(std::string_view when, std::string_view but = {}) const {
+    for (const std::string_view member : kServingOrder) {
+      if (member == but) continue;
+      const Rect box = ScreenBox(member);
+      EXPECT_TRUE(WhollyInView(member) || OutOfView(*this, member))
+          << when << ": " << member << " spans " << box.x << " to " << box.max().x;
+    }
   }
 
   // The finished ice cream is what was tapped: that cone, tinted as that ice cream and that syrup, with that
@@ -126,6 +150,9 @@ class IceCreamTest : public PlayerInEachWay {
       EXPECT_LT(part->order(), paw->order()) << part->object().path();
     }
   }
+
+  // Of the family, how many have had their ice cream.
+  size_t served_ = 0;
 };
 INSTANTIATE_TEST_SUITE_P(, IceCreamTest, testing::ValuesIn(kWaysToPlay));
 
@@ -133,6 +160,8 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
   StartAt("Scene12", GetParam());
   RunSeconds(2);
   Look("stall");
+  // Whoever waits for the counter is wholly in view or wholly out of it: the edge of the screen cuts nobody.
+  ExpectNobodyCut("the opening");
 
   // The boy's order is told as one sentence.
   WaitForLine("zb-101");

@@ -1,4 +1,7 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_view.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "services/ads/ads_manager.h"
@@ -74,6 +77,25 @@ TEST_F(RateMeTest, TheSendButtonLiesOnTheCard) {
   EXPECT_GE(at.y + button.y, on.y);
   EXPECT_LE(at.x + button.max().x, on.max().x);
   EXPECT_LE(at.y + button.max().y, on.max().y);
+}
+
+// The family waits on the beach below the card, none of them with the ears behind it. Screen heights grow upwards.
+TEST_F(RateMeTest, TheCardHidesNobodysHead) {
+  Start();
+  ASSERT_TRUE(LeaveScene7());
+  RunSeconds(1);
+  const float card_bottom = Canvas::ScreenBox(*RequireObject("Card")).y;
+  for (const std::string_view member : {"Brulo_papa", "Brulo_mama", "Zuna", "Marvik"}) {
+    float head = std::numeric_limits<float>::lowest();
+    for (const Ref<SpriteView>& part : RequireObject(member)->GetAllBelow<SpriteView>()) {
+      if (part->color().a <= 0) continue;
+      const Rect world = part->WorldBounds();
+      const Rect seen =
+          Rect::Between(Camera::main()->WorldToScreen(world.min()), Camera::main()->WorldToScreen(world.max()));
+      head = std::max(head, seen.max().y);
+    }
+    EXPECT_LE(head, card_bottom) << member << "'s head reaches " << head;
+  }
 }
 
 TEST_F(RateMeTest, EachWayOutIsCountedAndASecondPoorRatingEndsTheOffers) {

@@ -1,5 +1,7 @@
 #include "game/scenes/scene8/buffet.h"
 
+#include <algorithm>
+
 #include "engine/ui/event_system.h"
 #include "framework/ui/pause_manager.h"
 #include "game/scenes/clothing/clothing.h"
@@ -49,7 +51,6 @@ void Scene8::OnCreated() {
   Telega = Require<Animator>("Telega_");
   Telega->set_enabled(false);
   timerImage = Require<UiImage>("TimerImage");
-  lastXpos = 16.61f;
 }
 
 void Scene8::OnEnabled() { Listen(true); }
@@ -80,6 +81,7 @@ void Scene8::OnFirstFrame() {
   for (const Ref<Scene8_Table>& table : FindComponents<Scene8_Table>()) {
     table->InstantiateFood(NextKinds());
     list_Tables.push_back(table->object());
+    lastXpos = std::max(lastXpos, table->object().xy().x);
   }
   for (const Ref<PlayerController>& member : family()) member->walkSpeed = kWalkSpeedFactor * scrollSpeed;
   papaController->animPlayer()->SetBool("Push", true);

@@ -39,7 +39,8 @@ class Scene8 : public StoryScene {
   // Oldest first.
   std::vector<Ref<SceneObject>> list_Tables;
   std::vector<Ref<Scene8_Food>> list_AllFoodOnScene;
-  float lastXpos = 16.61f;
+  // Where the furthest table stands.
+  float lastXpos = 0;
   float distanceX = 18.7f;
   int iteratorCounter = 1;
   bool isChoiceDone = false;
