@@ -296,4 +296,47 @@ TEST_P(SandCastleTest, AFigureUncoveredDuringTheReminderIsPraised) {
       << "the reminder was said again";
 }
 
+// The family stands whole in view on every screen: beside the heap as the boy starts, and round the castle at the end.
+TEST_P(SandCastleTest, TheWholeFamilyIsInViewAtTheStartAndAtTheCastle) {
+  const std::array<std::string, 4> family{"Brulo_papa", "Brulo_mama", "Zuna", "Marvik"};
+  std::set<std::string> out_of_view;
+  const auto all_in_view = [&](std::string_view moment) {
+    for (const std::string& member : family) {
+      if (!WhollyInView(member)) out_of_view.insert(fmt::format("{} {}", member, moment));
+    }
+  };
+  StartAt("Scene11", GetParam());
+  WaitForLine("zb-78");
+  all_in_view("at the start");
+  WaitFor(
+      "the castle",
+      [&] {
+        if (Sees("SandBar")) Rub(*this);
+        return Sees("fig4");
+      },
+      300);
+  RunSeconds(1);
+  all_in_view("at the castle");
+  EXPECT_THAT(out_of_view, testing::IsEmpty());
+}
+
+// A child who rubs before the girl asks frees each figure all the same, and no hint hand is left swiping after it.
+TEST_P(SandCastleTest, NoHintIsLeftOverForAChildWhoRubsBeforeBeingAsked) {
+  StartAt("Scene11", GetParam());
+  bool hint_on_the_castle = false;
+  WaitFor(
+      "the castle",
+      [&] {
+        Rub(*this);
+        RunSeconds(1.5f);
+        return Sees("fig4");
+      },
+      300);
+  for (int second = 0; second < 3 && scene() == "Scene11"; ++second) {
+    hint_on_the_castle = hint_on_the_castle || SeesHint();
+    RunSeconds(1);
+  }
+  EXPECT_FALSE(hint_on_the_castle);
+}
+
 TEST_P(SandCastleTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene11", PlaySandCastle, GetParam()); }

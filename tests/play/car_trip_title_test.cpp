@@ -172,3 +172,17 @@ TEST_F(CarTripTitleTest, TheQuizQueuePlaysItsLinesInTurnAndNothingWithTheSoundOf
   EXPECT_THAT(said[0], testing::AnyOf("narrator-3", "narrator-4", "narrator-5", "narrator-6", "narrator-7"));
   EXPECT_EQ(said[1], "narrator-8");
 }
+
+namespace {
+
+class CarTripTitleScreenTest : public CarTripTitleTest, public testing::WithParamInterface<Playing> {};
+INSTANTIATE_TEST_SUITE_P(, CarTripTitleScreenTest, testing::ValuesIn(kWaysToPlay));
+
+// The cottage, the fence, the trees and the rest by the road show whole on every screen, or lie beyond its edge.
+TEST_P(CarTripTitleScreenTest, NothingByTheRoadIsCutByTheEdge) {
+  StartAt("CarTripTitle", GetParam());
+  RunSeconds(1);
+  ExpectPropsWholeOrOut("the title", {"sunrays"});
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/device/screen.h"
 #include "engine/storage/preferences.h"
 #include "play/cloud_watch.h"
 #include "play/levels.h"
@@ -74,6 +75,57 @@ TEST_P(CorridorTest, AWrongThingIsTurnedDownAndTheRightOneGoesToTheDoor) {
   EXPECT_EQ(Preferences::GetInt("Scene6"), 1);
 }
 
+// While the porter waits for a choice, each thing on his trolley is a finger's touch of its own: at least the size
+// that the look asks of a hit area, and apart from its neighbours.
+TEST_P(CorridorTest, TheThingsOnTheTrolleyAreLargeTargetsApart) {
+  constexpr float kGoodTarget = 115;
+  StartAt("Scene5", GetParam());
+  FollowHint();
+  WaitFor("the porter's cloud", [this] { return !WantedThing(*this).empty(); });
+  WaitForSilence();
+  ExpectTargetsAtLeast(kGoodTarget, "the trolley");
+  std::vector<app::Target> things;
+  for (const app::Target& target : app::TargetsInView()) {
+    const std::string& name = target.object->name();
+    if (name == "Flowers" || std::ranges::find(kThings, name) != kThings.end()) things.push_back(target);
+  }
+  ASSERT_EQ(things.size(), kThings.size() + 1) << "every thing, and the spare flowers, in view";
+  for (auto one = things.begin(); one != things.end(); ++one) {
+    EXPECT_GE(std::min(one->box.width, one->box.height), kGoodTarget * Screen::size().y / 720) << one->object->name();
+    for (auto other = one + 1; other != things.end(); ++other) {
+      EXPECT_FALSE(one->box.Overlaps(other->box)) << one->object->name() << " and " << other->object->name();
+    }
+  }
+}
+
+// Wherever the family stops at a door, it, the porter and his trolley stand whole in view on every screen.
+TEST_P(CorridorTest, AtEachDoorTheFamilyAndThePorterWithHisTrolleyAreInView) {
+  constexpr float kCameraSettles = 1.5f;
+  const std::array<std::string, 6> walkers{"Brulo_papa", "Brulo_mama", "Zuna", "Marvik", "Pig_papa", "Telega_"};
+  StartAt("Scene5", GetParam());
+  const auto girl = Require<PlayerController>("Zuna");
+  std::set<std::string> out_of_view;
+  int stops = 0;
+  bool walking = false;
+  PlayToMap("Scene5", [&] {
+    if (girl->WalkCheck()) {
+      walking = true;
+      return;
+    }
+    if (walking) {
+      walking = false;
+      ++stops;
+      RunSeconds(kCameraSettles);
+      for (const std::string& each : walkers) {
+        if (!WhollyInView(each)) out_of_view.insert(fmt::format("{} at stop {}", each, stops));
+      }
+    }
+    if (!GiveWantedThing(*this) && SeesHint()) FollowHint();
+  });
+  EXPECT_GE(stops, 3);
+  EXPECT_THAT(out_of_view, testing::IsEmpty());
+}
+
 TEST_P(CorridorTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene5", PlayCorridor, GetParam()); }
 
 using CorridorVisitTest = Player;
@@ -86,7 +138,8 @@ TEST_F(CorridorVisitTest, AnyDoorOpensButTheVisitBelongsToTheDoorTheFamilyStands
           [this] { return !Require<PlayerController>("Zuna")->WalkCheck() && TimesHeard("тележка едет"); });
   RunSeconds(0.5f);
   EXPECT_FALSE(Sees("Door_coon/Door/Sign/TableFace"));
-  Tap(Where("Door_coon/Door"));
+  // Its number shows above the trolley that stands before it.
+  Tap(Where("Door_coon/Door/Nameboard"));
   WaitForLine("zb-31");
   EXPECT_TRUE(Sees("Door_coon/Door/Sign/TableFace")) << "the raccoon's sign has turned";
   EXPECT_FALSE(Sees("Door_lenivec/Door/Sign/TableFace"));

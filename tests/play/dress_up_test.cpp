@@ -388,8 +388,16 @@ TEST_P(DressUpTest, ThePanelHintStaysOnTheWishedDressAsTheRailDrifts) {
   EXPECT_GE(measured, kPresses / 2);
 }
 
-// Each panel, once up, leaves both buttons clear on every screen.
-TEST_P(DressUpTest, AnOpenPanelLeavesBothButtonsClear) {
+// The things in the room show whole on every screen, or lie beyond its edge; the lamps' glow fades out softly.
+TEST_P(DressUpTest, NothingInTheRoomIsCutByTheEdge) {
+  StartAt("Scene6", GetParam());
+  WaitForScene("Scene7");
+  WaitFor("the girl's wish", [this] { return InTheCloud(*this) != nullptr; });
+  ExpectPropsWholeOrOut("the room", {"lamp-glow"});
+}
+
+// Each panel, once up, is wholly in view and leaves both buttons clear on every screen.
+TEST_P(DressUpTest, AnOpenPanelIsWhollyInViewAndLeavesBothButtonsClear) {
   StartAt("Scene6", GetParam());
   WaitForScene("Scene7");
   WaitFor("the girl's wish", [this] { return InTheCloud(*this) && !Wished(*this, kFamily[0], true).empty(); });
@@ -403,6 +411,7 @@ TEST_P(DressUpTest, AnOpenPanelLeavesBothButtonsClear) {
     RunSeconds(1.2f);
     const Rect open = ScreenBox(panel);
     ASSERT_FALSE(open.empty()) << panel;
+    EXPECT_TRUE(WhollyInView(panel)) << panel << " from " << open.x << " to " << open.max().x;
     for (const char* each : {"ButtonHats", "ButtonDress"}) {
       const Rect clear = box_of(each);
       ASSERT_FALSE(clear.empty()) << each;

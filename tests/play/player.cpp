@@ -4,6 +4,7 @@
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_view.h"
+#include "engine/scene/find.h"
 #include "engine/storage/preferences.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/shell/sound_effects_controller.h"
@@ -151,6 +152,38 @@ void Player::ExpectFacesShow(std::span<const std::string_view> who, std::string_
       const Rect covered = face.Intersection(ScreenBox(nearer));
       EXPECT_LE(covered.width * covered.height, kMostCovered * face.width * face.height)
           << where << ": " << nearer << " covers the face of " << further;
+    }
+  }
+}
+
+void Player::ExpectPropsWholeOrOut(std::string_view where, const std::set<std::string>& loose) {
+  // Long enough for the slowest drift to go further than any sway.
+  constexpr float kWatchSeconds = 3, kDriftPixels = 8, kEdgePixels = 1;
+  const Vec2 screen = Screen::size();
+  const Rect view{0, 0, screen.x, screen.y};
+  const auto props = [&] {
+    std::vector<std::pair<Ref<SpriteView>, Rect>> seen;
+    const Ref<Camera> camera = Camera::main();
+    for (const Ref<SpriteView>& sprite : FindComponents<SpriteView>()) {
+      const std::string& layer = sprite->layer().name();
+      if ((layer != "Backdrop" && layer != "Background") || sprite->color().a <= 0) continue;
+      if (loose.contains(sprite->sprite().name())) continue;
+      const Rect world = sprite->WorldBounds();
+      const Rect box = Rect::Between(camera->WorldToScreen(world.min()), camera->WorldToScreen(world.max()));
+      if (box.width < screen.x && box.height < screen.y) seen.emplace_back(sprite, box);
+    }
+    return seen;
+  };
+  const auto before = props();
+  RunSeconds(kWatchSeconds);
+  for (const auto& [sprite, box] : props()) {
+    const auto earlier = std::ranges::find(before, sprite, [](const auto& each) { return each.first; });
+    if (earlier == before.end() || std::abs(earlier->second.center().x - box.center().x) > kDriftPixels) continue;
+    for (const Rect& at : {earlier->second, box}) {
+      const Rect inside = at.Intersection(view);
+      const bool cut =
+          !inside.empty() && (inside.width < at.width - kEdgePixels || inside.height < at.height - kEdgePixels);
+      EXPECT_FALSE(cut) << where << ": " << sprite->sprite().name() << " from " << at.x << " to " << at.max().x;
     }
   }
 }

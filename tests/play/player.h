@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <span>
+#include <set>
 
 #include "support/game_test.h"
 
@@ -62,6 +63,10 @@ class Player : public GameTest {
   void ExpectTargetsAtLeast(float pixels_at_720, std::string_view where) const;
   // Fails for each of them whose face is more than half covered by the pictures of one who stands nearer.
   void ExpectFacesShow(std::span<const std::string_view> who, std::string_view where) const;
+  // Fails for each prop of the backdrop that stands still and is cut by the edge of the screen: a prop shows whole, or
+  // not at all. Left out are those larger than the screen, those that drift across it, and those named, whose box is
+  // much larger than what they show (a soft light, a ring that turns). Watches for a few seconds.
+  void ExpectPropsWholeOrOut(std::string_view where, const std::set<std::string>& loose = {});
   // Waits for the hint hand, watches it once, and does the same.
   void FollowHint(float most_seconds = 60);
   // Menu, then home.

@@ -24,10 +24,10 @@ WINDOW = (176, 128)
 PICTURE = (440, 320)
 
 
-def rubbing():
-    """Rubs to and fro over the heap of sand until every figure in it is free."""
+def rubbing(rounds):
+    """Rubs to and fro over the heap of sand for that many rounds."""
     steps = ['wait 6']
-    for _ in range(14):
+    for _ in range(rounds):
         steps += ['wait 1.5', 'down 500 480']
         for stroke in range(6):
             xs = range(480, 840, 40) if stroke % 2 == 0 else range(840, 480, -40)
@@ -43,11 +43,12 @@ LEVELS = {
     'Scene1': ('Scene1', ['wait 3'], (180, 130, 760)),
     'Scene2': ('Scene2', ['wait 7'], (230, 0, 990)),
     'Scene3': ('Scene3', ['wait 3'], (140, 90, 860)),
-    'Scene5': ('Scene5', ['wait 3'], (150, 0, 990)),
+    'Scene5': ('Scene5', ['wait 3'], (45, 145, 790)),
     'Scene6': ('Scene6', ['wait 7'], (150, 120, 800)),
     'Scene8': ('Scene8', ['wait 3'], (120, 108, 840)),
     'Scene9': ('Scene10', ['wait 3'], (140, 40, 860)),
-    'Scene11': ('Scene11', rubbing(), (150, 0, 990)),
+    # The boy digs the castle out while the others look on: the whole family fits the photo only then.
+    'Scene11': ('Scene11', rubbing(21), (290, 0, 990)),
     'Scene11ValleyBall': ('Scene11ValleyBall', ['wait 12', 'down 330 470', 'up', 'wait 1.2'], (200, 90, 680)),
     'Scene12': ('Scene12', ['wait 7'], (140, 60, 900)),
 }

@@ -124,6 +124,8 @@ Steps Scene11::Figure(Ref<PlayerController> worker, std::string name_line, bool 
   co_await Seconds(kReminderAfter);
   ReminderCheck();
   co_await Until([] { return MaskCamera::Instance()->isCleared; });
+  // A hint that began while a rub was already under way is over with its figure.
+  StopFingerTutorial();
   // The praise cuts in on the reminder: both are the girl's, and a reminder left waiting on her would be said again.
   reminder_.Stop();
   zunaController->StopTalking();

@@ -11,10 +11,15 @@ constexpr int kFewestResidents = 2, kMostResidents = 3;
 constexpr int kAwaySlot = -200;
 constexpr float kWalkDistance = 100;
 constexpr float kWalkCameraSize = 6, kTrolleyCameraSize = 5.8f, kCameraSpeed = 3;
+// On a narrow screen the walk is drawn back to show this much either side of the porter's follow point: the family
+// behind him and his trolley before him.
+constexpr float kWalkHalfWidth = 10.2f;
 constexpr float kAfterDoorSeconds = 2;
 constexpr float kHintSeconds = 5;
 constexpr float kCloudsAwaySeconds = 0.82f;
 constexpr float kThingFingerScale = 0.8f;
+
+float WalkCameraSize() { return std::max(kWalkCameraSize, kWalkHalfWidth / Screen::aspect()); }
 
 const std::vector<std::string> kPraise{"zb-13", "zb-14", "zb-15", "zb-21", "zb-41", "zb-42", "zb-43"};
 const std::vector<std::string> kNotThat{"zb-16", "zb-17", "zb-18"};
@@ -139,7 +144,7 @@ Steps Scene5::Process() {
 
   const Ref<CameraController> camera = CameraController::instance();
   camera->AllowMove(true);
-  camera->SetScale(kWalkCameraSize);
+  camera->SetScale(WalkCameraSize());
   camera->SetSpeedMove(kCameraSpeed);
   camera->SetTarget(followPointPig);
   co_await Interrupt(pigController, "m-12");
@@ -202,7 +207,7 @@ Steps Scene5::WalkToTheDoor(Ref<Scene5_Door> door) {
   const Ref<CameraController> camera = CameraController::instance();
   while (zunaController->object().xy().x < door->object().xy().x) {
     camera->SetTarget(followPointPig);
-    camera->SetScale(kWalkCameraSize);
+    camera->SetScale(WalkCameraSize());
     co_await NextFrame();
   }
 }

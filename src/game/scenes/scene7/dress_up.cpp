@@ -17,11 +17,12 @@ const Vec3 kFingerTurn{0, 0, 25};
 constexpr float kMirrorBeyond = 0.5f;
 constexpr float kHomeSpeed = 5, kHomeWithin = 0.05f;
 constexpr float kWideScreen = 1.7f, kMiddleScreen = 1.5f;
-// A 4:3 view is drawn back and a little to the left, to hold those who wait for their turn as well as the rail.
-constexpr float kNarrowScreenZoom = 6.9f;
-constexpr Vec2 kNarrowScreenLook{-0.5f, 0};
+// A 4:3 view is drawn back and a little to the right, to hold those who wait for their turn as well as the whole of an
+// open panel, from door to door.
+constexpr float kNarrowScreenZoom = 7.46f;
+constexpr Vec2 kNarrowScreenLook{0.65f, 0};
 // There an open panel rises to just below the buttons at the top right.
-constexpr float kNarrowScreenPanelLift = 1.9f;
+constexpr float kNarrowScreenPanelLift = 2.2f;
 
 bool IsGarmentName(const std::string& name) {
   return name.find("Body") != std::string::npos || name.find("Head_") != std::string::npos;
