@@ -34,6 +34,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr std::chrono::nanoseconds kShortestFrame(1'000'000'000 / 60);
 constexpr double kRestGoal = 1.3;  // times the bare window's processor time
 constexpr const char* kBareFlag = "--bare-window";
+constexpr float kBareSettle = 1;  // seconds: it has nothing to settle
 
 struct Options {
   std::vector<std::string> scenes;  // ButtonMenu, MainMenu and the levels when empty
@@ -147,8 +148,9 @@ int RunBareWindow() {
   }
 }
 
-void Row(std::string_view scene, std::string_view cpu, std::string_view ratio, std::string_view note) {
-  fmt::print("{:<18} {:>14} {:>10}  {}\n", scene, cpu, ratio, note);
+void Row(std::string_view scene, std::string_view cpu, std::string_view bare, std::string_view ratio,
+         std::string_view note) {
+  fmt::print("{:<18} {:>14} {:>12} {:>8}  {}\n", scene, cpu, bare, ratio, note);
   std::fflush(stdout);
 }
 
@@ -166,13 +168,11 @@ int Run(const Options& options, const std::string& self) {
       LoadAverage());
   fmt::print(
       "Each scene starts by itself, is left untouched for {:g} s, and is then measured for {:g} s: processor seconds\n"
-      "of all its threads, and that beside a bare window that presents one full-screen picture 60 times a second.\n\n",
+      "of all its threads, and that beside a bare window that presents one full-screen picture 60 times a second,\n"
+      "measured just before it, so that a load that changes during the run changes both alike.\n\n",
       options.settle, options.seconds);
-  Row("scene", fmt::format("cpu s in {:g} s", options.seconds), "x bare", options.whole_too ? "drawn whole" : "");
-
-  const std::optional<double> bare = Child({self, kBareFlag}).Measure(options.settle, options.seconds);
-  if (!bare || *bare <= 0) throw std::runtime_error("the bare window cannot be measured");
-  Row("bare window", fmt::format("{:.2f}", *bare), "1.00", "");
+  Row("scene", fmt::format("cpu s in {:g} s", options.seconds), "bare window", "x bare",
+      options.whole_too ? "drawn whole" : "");
 
   std::vector<std::string> missed;
   int exit_code = EXIT_SUCCESS;
@@ -182,9 +182,11 @@ int Run(const Options& options, const std::string& self) {
         .Measure(options.settle, options.seconds);
   };
   for (const std::string& scene : scenes) {
+    const std::optional<double> bare = Child({self, kBareFlag}).Measure(kBareSettle, options.seconds);
+    if (!bare || *bare <= 0) throw std::runtime_error("the bare window cannot be measured");
     const std::optional<double> used = measure(scene);
     if (!used) {
-      Row(scene, "-", "-", "ended before it was measured");
+      Row(scene, "-", fmt::format("{:.2f}", *bare), "-", "ended before it was measured");
       exit_code = EXIT_FAILURE;
       continue;
     }
@@ -197,7 +199,7 @@ int Run(const Options& options, const std::string& self) {
       unsetenv("BRULO_WHOLE_FRAMES");
       note = whole ? fmt::format("{:.2f} s, {:.2f}x{}", *whole, *whole / *bare, met ? "" : "; missed") : "-";
     }
-    Row(scene, fmt::format("{:.2f}", *used), fmt::format("{:.2f}", ratio), note);
+    Row(scene, fmt::format("{:.2f}", *used), fmt::format("{:.2f}", *bare), fmt::format("{:.2f}", ratio), note);
     if (!met) missed.push_back(fmt::format("{} {:.2f}x", scene, ratio));
   }
   fmt::print("\ngoal: at most {:g}x the bare window on every scene. ", kRestGoal);
