@@ -61,6 +61,16 @@ bool OutOfView(const Player& player, std::string_view name) {
   return box.empty() || box.max().x <= 0 || box.x >= screen.x || box.max().y <= 0 || box.y >= screen.y;
 }
 
+// True once the camera has come close to the counter and stopped zooming. It keeps the last size, so make one for
+// each wait.
+std::function<bool()> CloseCamera() {
+  constexpr float kItemsTouchable = 4;
+  return [last = 0.f]() mutable {
+    const float size = Camera::main()->size();
+    return size == std::exchange(last, size) && size <= kItemsTouchable;
+  };
+}
+
 Json Saved() { return Json::Parse(Files::Read(Device::data_folder() + "/preferences.json")); }
 
 }  // namespace
@@ -86,24 +96,36 @@ class IceCreamTest : public PlayerInEachWay {
         return !wanted.empty() && std::ranges::count(kParts[stage], wanted) && IsTarget(wanted);
       });
       const std::string wanted = Wanted(*this);
-      WaitFor("the close camera", [] { return Camera::main()->size() <= 3.5f; });
+      WaitFor("the close camera", CloseCamera());
       EXPECT_TRUE(WhollyInView("cloud1_ctrlr_")) << "the wish of stage " << stage << " shows whole";
-      if (stage == 0) ExpectNobodyCut("the close view", kServingOrder[served_]);
+      // The one served stands whole at the counter, and nobody who waits is cut by the edge.
+      const std::string_view customer = kServingOrder[served_];
+      EXPECT_TRUE(WhollyInView(customer)) << customer << " at stage " << stage << " spans " << ScreenBox(customer).x
+                                          << " to " << ScreenBox(customer).max().x;
+      if (stage == 0) ExpectNobodyCut("the close view", customer);
       tapped.emplace_back(choose(wanted));
-      Look(fmt::format("stage-{}", stage));
+      Look(fmt::format("{}-stage-{}", served_, stage));
       Tap(tapped.back());
       RunFrames(2);
       if (stage > 0) {
         RunSeconds(0.8f);
-        Look(fmt::format("stage-{}-effect", stage));
+        Look(fmt::format("{}-stage-{}-effect", served_, stage));
       }
     }
     WaitFor("the ice cream in the hand", [&] {
       const Ref<SceneObject> cone = Scene12::instance()->currentOrder.currentRojok;
       return cone && cone->parent() && cone->parent()->name() == "Entity_hand";
     });
-    RunSeconds(0.6f);
-    Look("in-the-hand");
+    // The customer stands whole while cheering with it.
+    const std::string_view customer = kServingOrder[served_];
+    float left = Screen::size().x, right = 0;
+    for (int frame = 0; frame < kCheerFrames; ++frame, RunFrames()) {
+      left = std::min(left, ScreenBox(customer).x);
+      right = std::max(right, ScreenBox(customer).max().x);
+    }
+    EXPECT_TRUE(left >= 0 && right <= Screen::size().x)
+        << customer << " with the ice cream spans " << left << " to " << right;
+    Look(fmt::format("{}-in-the-hand", served_));
     ExpectLooksLike(tapped);
     WaitFor("the next customer", customer_done, 30);
     ++served_;
@@ -151,6 +173,8 @@ class IceCreamTest : public PlayerInEachWay {
     }
   }
 
+  // As long as the customer cheers before turning to go, and more than the shot's wait.
+  static constexpr int kCheerFrames = 60;
   // Of the family, how many have had their ice cream.
   size_t served_ = 0;
 };
@@ -214,7 +238,7 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
 
 TEST_P(IceCreamTest, EverythingOnTheCounterFitsAFingerWhenTheCameraIsClose) {
   StartAt("Scene12", GetParam());
-  WaitFor("the close camera", [] { return Camera::main()->size() <= 3.5f; });
+  WaitFor("the close camera", CloseCamera());
   const float least = 115.f * static_cast<float>(GetParam().height) / 720;
   for (const auto& part : kParts) {
     for (const std::string_view item : part) {
@@ -238,11 +262,12 @@ TEST_P(IceCreamTest, NoTargetIsTooSmallForAFingerOnTheWayToTheCloseView) {
   StartAt("Scene12", GetParam());
   const float least = 90.f * static_cast<float>(GetParam().height) / 720;
   std::set<std::string> too_small;
+  const std::function<bool()> close = CloseCamera();
   WaitFor("the close camera", [&] {
     for (const app::Target& target : app::TargetsInView()) {
       if (std::min(target.box.width, target.box.height) < least) too_small.insert(target.object->name());
     }
-    return Camera::main()->size() <= 3.5f;
+    return close();
   });
   EXPECT_THAT(too_small, testing::IsEmpty());
 }

@@ -16,6 +16,11 @@ constexpr int kCloudPictureOrder = 61;
 // Nothing on the counter can be touched before the camera is this close: from further away its items are too small
 // for a finger. At this size they are over 100 pixels at 1280x720.
 constexpr float kItemsFitCameraSize = 4;
+// The close view holds the machine's right side and the whole of the one served, tail included, who stands left of
+// the counter. A screen too narrow for both at the close size is widened and centred between them. The customer who
+// cheers with the ice cream holds it out behind, further than the tail: a narrow screen then draws back a little,
+// when nothing on the counter waits for a finger.
+constexpr float kCloseViewLeft = -4.97f, kCheerLeft = -5.4f, kCloseViewRight = 4.6f, kStallMiddle = 0;
 // The camera pans to the family's line-up fast enough to be there when they are, and a screen too narrow for the
 // close view widens it until it holds all of the family: tails and outstretched arms reach this far either side.
 constexpr Vec3 kLineUpCamera{-14.1f, -2.77f, -10};
@@ -209,7 +214,7 @@ Steps Scene12::Game(Ref<PlayerController> customer) {
   telling_.Stop();
   telling_ = Start(IeTalkOrder());
   co_await WaitForTelling();
-  tween::Zoom(camera_, kCloseCameraSize, kZoomSeconds);
+  FrameCloseView(kCloseViewLeft);
   co_await While([this] { return camera_->size() > kItemsFitCameraSize; });
   currentOrder.bcIcecreamPlace->set_enabled(true);
 
@@ -264,6 +269,7 @@ Steps Scene12::Game(Ref<PlayerController> customer) {
   co_await Stage(IngredientBaseType::finery, currentOrder.finery, "finery",
                  fmt::format("FineryPos_{}", EnumName(currentOrder.finery.ingredientType)), false);
   SFX::Play("Zvyk zaleta", 1);
+  FrameCloseView(kCheerLeft);
   CloudHide();
   co_await Seconds(kCloudGoneSeconds);
   while (customer->WalkCheck()) co_await EndOfFrame();
@@ -276,6 +282,13 @@ Steps Scene12::Game(Ref<PlayerController> customer) {
   customer->Walk(customer->playerType == PlayerType::zUna ? "WayPointOrderZuna" : "WayPointOrder2");
   while (zunaController->TalkDelayed_RandomPhrase(kOrderThanks, true)) co_await EndOfFrame();
   isSmallGame = false;
+}
+
+void Scene12::FrameCloseView(float left) {
+  const float aspect = camera_->aspect();
+  const float half_width = std::max(kCloseCameraSize * aspect, (kCloseViewRight - left) / 2);
+  cameraTarget.x = std::clamp(kStallMiddle, kCloseViewRight - half_width, left + half_width);
+  tween::Zoom(camera_, half_width / aspect, kZoomSeconds);
 }
 
 // The customer holds the ice cream like a garment in the hand, fitted at once and not saved.

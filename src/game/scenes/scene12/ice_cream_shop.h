@@ -114,6 +114,8 @@ class Scene12 : public StoryScene {
   Steps HintLater(Ref<SceneObject> target);
   Steps WaitForTelling();
   void HandOver(const Ref<PlayerController>& customer);
+  // Zooms in on the counter and the one served, as close as the screen's width allows with `left` in view.
+  void FrameCloseView(float left);
   void PutCloudAt(std::string_view point, float scale);
   void StartTutorDelay();
 
