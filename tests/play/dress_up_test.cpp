@@ -388,9 +388,12 @@ TEST_P(DressUpTest, ThePanelHintStaysOnTheWishedDressAsTheRailDrifts) {
   EXPECT_GE(measured, kPresses / 2);
 }
 
-// The things in the room show whole on every screen, or lie beyond its edge; the lamps' glow fades out softly.
+// The things in both rooms show whole on every screen, or lie beyond its edge; the lamps' glow fades out softly.
 TEST_P(DressUpTest, NothingInTheRoomIsCutByTheEdge) {
   StartAt("Scene6", GetParam());
+  WaitForLine("zb-35");
+  Shot(fmt::format("hotel-room-{}x{}", GetParam().width, GetParam().height));
+  ExpectPropsWholeOrOut("the hotel room", {"lamp-glow"});
   WaitForScene("Scene7");
   WaitFor("the girl's wish", [this] { return InTheCloud(*this) != nullptr; });
   ExpectPropsWholeOrOut("the room", {"lamp-glow"});
