@@ -399,7 +399,37 @@ TEST_P(DressUpTest, NothingInTheRoomIsCutByTheEdge) {
   ExpectPropsWholeOrOut("the room", {"lamp-glow"});
 }
 
-// Each panel, once up, is wholly in view and leaves both buttons clear on every screen.
+// What of the room stands behind an open panel and reaches over its top edge, by the edge's height at each point
+// along it. A thing that the panel could hide, no wider and no taller than it, is either hidden or clear of it: the
+// window and the curtains are larger, and seen round it.
+std::set<std::string> PeekingOver(const SceneObject& panel) {
+  constexpr float kStep = 0.05f, kEdge = 0.02f;
+  std::vector<Rect> parts;
+  Rect whole;
+  for (const Ref<SpriteView>& part : panel.GetAllBelow<SpriteView>()) {
+    if (!part->sprite().name().starts_with("panel-")) continue;
+    parts.push_back(part->WorldBounds());
+    whole = whole.empty() ? parts.back() : whole.Union(parts.back());
+  }
+  std::set<std::string> peeking;
+  for (const Ref<SpriteView>& sprite : FindComponents<SpriteView>()) {
+    const std::string& layer = sprite->layer().name();
+    if ((layer != "Backdrop" && layer != "Background") || sprite->sprite().name() == "lamp-glow") continue;
+    const Rect box = sprite->WorldBounds();
+    if (box.x < whole.x || box.max().x > whole.max().x || box.height > whole.height) continue;
+    for (float x = box.x; x <= box.max().x; x += kStep) {
+      float top = -std::numeric_limits<float>::infinity();
+      for (const Rect& part : parts) {
+        if (x >= part.x && x <= part.max().x) top = std::max(top, part.max().y);
+      }
+      if (box.y < top - kEdge && box.max().y > top + kEdge) peeking.insert(sprite->sprite().name());
+    }
+  }
+  return peeking;
+}
+
+// Each panel, once up, is wholly in view, leaves both buttons clear and has nothing of the room peeking over it, on
+// every screen.
 TEST_P(DressUpTest, AnOpenPanelIsWhollyInViewAndLeavesBothButtonsClear) {
   StartAt("Scene6", GetParam());
   WaitForScene("Scene7");
@@ -415,6 +445,7 @@ TEST_P(DressUpTest, AnOpenPanelIsWhollyInViewAndLeavesBothButtonsClear) {
     const Rect open = ScreenBox(panel);
     ASSERT_FALSE(open.empty()) << panel;
     EXPECT_TRUE(WhollyInView(panel)) << panel << " from " << open.x << " to " << open.max().x;
+    EXPECT_THAT(PeekingOver(*RequireObject(panel)), testing::IsEmpty()) << panel;
     for (const char* each : {"ButtonHats", "ButtonDress"}) {
       const Rect clear = box_of(each);
       ASSERT_FALSE(clear.empty()) << each;
