@@ -186,6 +186,9 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
   Look("stall");
   // Whoever waits for the counter is wholly in view or wholly out of it: the edge of the screen cuts nobody.
   ExpectNobodyCut("the opening");
+  // Nor does it cut a prop, but for the palms, which reach over the top, and the kiosk, wider than a 4:3 view.
+  ExpectPropsWholeOrOut("the opening",
+                        {"palm-a-trunk", "palm-a-crown", "palm-b-crown", "palm-c-crown", "awning", "awning-top"});
 
   // The boy's order is told as one sentence.
   WaitForLine("zb-101");
