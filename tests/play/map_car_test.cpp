@@ -56,8 +56,9 @@ TEST_P(MapCar, IsInViewLargeAndClearOfThePhotosAndButtonsFreshAndHalfPlayed) {
   }
 }
 
-// The buttons of the top corners and the car stand off the open book, so that none of them hides a corner of it.
-TEST_P(MapCar, TheButtonsAndTheCarStandOffTheOpenBook) {
+// The buttons of the top corners and the car stand off the open book, so that none of them hides a corner of it, and
+// the things on the beach show whole or not at all.
+TEST_P(MapCar, TheButtonsAndTheCarStandOffTheOpenBookOnAWholeBeach) {
   OpenMap();
   WaitForTarget("ButtonPause");
   const Rect book = ScreenBox("BookBackLeft").Union(ScreenBox("BookBackRight"));
@@ -68,6 +69,7 @@ TEST_P(MapCar, TheButtonsAndTheCarStandOffTheOpenBook) {
     }
   }
   EXPECT_THAT(on_the_book, testing::IsEmpty());
+  ExpectPropsWholeOrOut("the open book");
 }
 
 TEST_P(MapCar, ATapOnItOpensTheTripsTitleWhoseWayBackLeadsToTheMap) {
