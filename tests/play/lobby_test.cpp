@@ -135,9 +135,9 @@ TEST_P(LobbyTest, AnIdleChildHearsWhatToDoAndThenSeesAHandForItsControl) {
   }
 }
 
-// With the book open, each child's head shows whole in a bottom corner with its face off the book, and the things on
-// the table show whole or not at all.
-TEST_P(LobbyTest, TheChildrenAndTheTableShowWholeBesideTheOpenBook) {
+// With the book open, each child's head shows whole in a bottom corner with its face off the book, the things on the
+// table show whole or not at all, and every piece is large enough for a finger.
+TEST_P(LobbyTest, TheOpenBookShowsTheChildrenAndTheTableWholeAndPiecesForAFinger) {
   StartAt("Scene4", GetParam());
   WaitForLine("zb-10");
   const Rect book = ScreenBox("CoverLeft").Union(ScreenBox("CoverRight"));
@@ -145,6 +145,7 @@ TEST_P(LobbyTest, TheChildrenAndTheTableShowWholeBesideTheOpenBook) {
     EXPECT_TRUE(WhollyInView(fmt::format("{}/Head", child))) << child << "'s head is cut by the edge";
     EXPECT_FALSE(ScreenBox(fmt::format("{}/Face", child)).Overlaps(book)) << child << "'s face is on the book";
   }
+  ExpectTargetsAtLeast(115, "the open book");
   ExpectPropsWholeOrOut("beside the open book");
 }
 
