@@ -247,21 +247,28 @@ TEST_P(ContestTest, TheTopOfAFlightShowsItsSkyWholeAndClearOfTheMenu) {
 }
 
 // Wherever the view comes to rest, under the water too, the pier shows with the boards that the family walks on, or
-// not at all: never as a strip of its underside along the top of the screen.
-TEST_P(ContestTest, AtRestThePierShowsItsBoardsOrNothing) {
+// not at all: never as a strip of its underside along the top of the screen; and the buoy shows whole or not at all.
+// While the view rises with a swimmer, no corner of the pier or its board shows.
+TEST_P(ContestTest, UnderTheWaterThePierShowsItsBoardsOrNothingAndTheBuoyShowsWhole) {
   StartAt("Scene9", GetParam());
   std::optional<Vec2> last;
-  std::set<std::string> slivers;
+  std::set<std::string> slivers, buoy_cut, corners;
   std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
     if (scene() != "Scene10") return;
     const Vec2 view = app::FindInScenes("Main Camera")->xy();
     const bool resting = last && Distance(*last, view) < 1e-4f;
+    // Up from a dive, or on along with the swim; not back to the pier for the next jump.
+    const bool rising = last && view.y > last->y && view.x >= last->x && view.y < 0;
     last = view;
+    const std::string at = fmt::format("at {:.1f}, {:.1f}", view.x, view.y);
     const Rect pier = ScreenBox("pier");
-    if (resting && pier.Overlaps(ScreenRect()) && pier.max().y > ScreenRect().max().y)
-      slivers.insert(fmt::format("at {:.1f}, {:.1f}", view.x, view.y));
+    if (resting && pier.Overlaps(ScreenRect()) && pier.max().y > ScreenRect().max().y) slivers.insert(at);
+    if (resting && ScreenBox("buoy").Overlaps(ScreenRect()) && !WhollyInView("buoy")) buoy_cut.insert(at);
+    if (rising && (pier.Overlaps(ScreenRect()) || ScreenBox("Doska").Overlaps(ScreenRect()))) corners.insert(at);
   });
   EXPECT_THAT(slivers, testing::IsEmpty());
+  EXPECT_THAT(buoy_cut, testing::IsEmpty());
+  EXPECT_THAT(corners, testing::IsEmpty()) << "the pier in view while the view rises with a swimmer";
 }
 
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }
