@@ -247,12 +247,13 @@ TEST_P(ContestTest, TheTopOfAFlightShowsItsSkyWholeAndClearOfTheMenu) {
 }
 
 // Wherever the view comes to rest, under the water too, the pier shows with the boards that the family walks on, or
-// not at all: never as a strip of its underside along the top of the screen; and the buoy shows whole or not at all.
-// While the view rises with a swimmer, no corner of the pier or its board shows.
+// not at all: never as a strip of its underside along the top of the screen; and the buoy and the props of the
+// backdrop show whole or not at all. While the view rises with a swimmer, no corner of the pier or its board shows.
 TEST_P(ContestTest, UnderTheWaterThePierShowsItsBoardsOrNothingAndTheBuoyShowsWhole) {
   StartAt("Scene9", GetParam());
   std::optional<Vec2> last;
   std::set<std::string> slivers, buoy_cut, corners;
+  bool props_watched = false;
   std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
     if (scene() != "Scene10") return;
     const Vec2 view = app::FindInScenes("Main Camera")->xy();
@@ -265,7 +266,12 @@ TEST_P(ContestTest, UnderTheWaterThePierShowsItsBoardsOrNothingAndTheBuoyShowsWh
     if (resting && pier.Overlaps(ScreenRect()) && pier.max().y > ScreenRect().max().y) slivers.insert(at);
     if (resting && ScreenBox("buoy").Overlaps(ScreenRect()) && !WhollyInView("buoy")) buoy_cut.insert(at);
     if (rising && (pier.Overlaps(ScreenRect()) || ScreenBox("Doska").Overlaps(ScreenRect()))) corners.insert(at);
+    if (resting && view.y < 0 && !props_watched) {
+      props_watched = true;
+      ExpectPropsWholeOrOut("the view that rests on a dive");
+    }
   });
+  EXPECT_TRUE(props_watched);
   EXPECT_THAT(slivers, testing::IsEmpty());
   EXPECT_THAT(buoy_cut, testing::IsEmpty());
   EXPECT_THAT(corners, testing::IsEmpty()) << "the pier in view while the view rises with a swimmer";
