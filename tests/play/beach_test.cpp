@@ -246,6 +246,24 @@ TEST_P(ContestTest, TheTopOfAFlightShowsItsSkyWholeAndClearOfTheMenu) {
   EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
+// The planets, the moon, the rocket and the stars of the upper sky stand where neither the arrow nor the score passes
+// over them, all the way up a flight and down again.
+TEST_P(ContestTest, TheArrowAndTheScoreHideNothingOfTheUpperSky) {
+  StartAt("Scene9", GetParam());
+  std::set<std::string> hidden;
+  std::ignore = PlayTheContest(*this, Swipes::None, [&] {
+    if (scene() != "Scene10" || !Sees("Arrow")) return;
+    const Rect arrow = ScreenBox("Arrow"), score = ScreenBox("Score");
+    for (const std::string_view name :
+         {"moon", "planet", "planet-small", "rocket", "big-star", "planet-far-1", "planet-far-2", "crescent"}) {
+      const Rect prop = ScreenBox(name);
+      if (prop.Overlaps(arrow)) hidden.insert(fmt::format("{} by the arrow", name));
+      if (prop.Overlaps(score)) hidden.insert(fmt::format("{} by the score", name));
+    }
+  });
+  EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 // Wherever the view comes to rest, under the water too, the pier shows with the boards that the family walks on, or
 // not at all: never as a strip of its underside along the top of the screen; and the buoy and the props of the
 // backdrop show whole or not at all. While the view rises with a swimmer, no corner of the pier or its board shows.
