@@ -135,6 +135,20 @@ TEST_P(LobbyTest, AnIdleChildHearsWhatToDoAndThenSeesAHandForItsControl) {
   }
 }
 
+// With the book open, each child's head shows whole in a bottom corner with its face off the book, the things on the
+// table show whole or not at all, and every piece is large enough for a finger.
+TEST_P(LobbyTest, TheOpenBookShowsTheChildrenAndTheTableWholeAndPiecesForAFinger) {
+  StartAt("Scene4", GetParam());
+  WaitForLine("zb-10");
+  const Rect book = ScreenBox("CoverLeft").Union(ScreenBox("CoverRight"));
+  for (const char* child : {"Zuna", "Marvik"}) {
+    EXPECT_TRUE(WhollyInView(fmt::format("{}/Head", child))) << child << "'s head is cut by the edge";
+    EXPECT_FALSE(ScreenBox(fmt::format("{}/Face", child)).Overlaps(book)) << child << "'s face is on the book";
+  }
+  ExpectTargetsAtLeast(115, "the open book");
+  ExpectPropsWholeOrOut("beside the open book");
+}
+
 TEST_P(LobbyTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene3", PlayLobby, GetParam()); }
 
 // Where the family stops, at the desk and before the lift, nobody stands cut by the edge of the screen, and before the

@@ -56,6 +56,22 @@ TEST_P(MapCar, IsInViewLargeAndClearOfThePhotosAndButtonsFreshAndHalfPlayed) {
   }
 }
 
+// The buttons of the top corners and the car stand off the open book, so that none of them hides a corner of it, and
+// the things on the beach show whole or not at all.
+TEST_P(MapCar, TheButtonsAndTheCarStandOffTheOpenBookOnAWholeBeach) {
+  OpenMap();
+  WaitForTarget("ButtonPause");
+  const Rect book = ScreenBox("BookBackLeft").Union(ScreenBox("BookBackRight"));
+  std::set<std::string> on_the_book;
+  for (const app::Target& target : app::TargetsInView()) {
+    if (target.object->name().starts_with("Button") || target.object->name() == "ToyCar") {
+      if (target.box.Overlaps(book)) on_the_book.insert(target.object->name());
+    }
+  }
+  EXPECT_THAT(on_the_book, testing::IsEmpty());
+  ExpectPropsWholeOrOut("the open book");
+}
+
 TEST_P(MapCar, ATapOnItOpensTheTripsTitleWhoseWayBackLeadsToTheMap) {
   OpenMap();
   Tap("ToyCar");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ostream>
-#include <span>
 #include <set>
+#include <span>
 
 #include "support/game_test.h"
 
