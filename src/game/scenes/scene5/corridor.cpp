@@ -208,12 +208,15 @@ Steps Scene5::WalkToTheDoor(Ref<Scene5_Door> door) {
   // Back from the trolley to the walk's view before the first step, so that the family is in it all the way.
   const Ref<CameraController> camera = CameraController::instance();
   const Ref<Camera> view = camera->Get<Camera>();
-  camera->SetTarget(followPointPig);
-  camera->SetScale(WalkCameraSize());
-  co_await Until([&] {
-    return Distance(camera->object().xy(), followPointPig->xy()) < kViewSettled &&
-           std::abs(view->size() - WalkCameraSize()) < kViewSettled;
-  });
+  for (;;) {
+    // Asked again each frame, as the walk does: the screen may turn meanwhile.
+    camera->SetTarget(followPointPig);
+    camera->SetScale(WalkCameraSize());
+    if (Distance(camera->object().xy(), followPointPig->xy()) < kViewSettled &&
+        std::abs(view->size() - WalkCameraSize()) < kViewSettled)
+      break;
+    co_await NextFrame();
+  }
 
   animTelega_->set_enabled(true);
   for (const Ref<PlayerController>& member : family()) member->WalkSetWalkAnimType(WalkAnimType::BagWalk);
