@@ -246,22 +246,53 @@ TEST_P(ContestTest, TheTopOfAFlightShowsItsSkyWholeAndClearOfTheMenu) {
   EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
+// The planets, the moon, the rocket and the stars of the upper sky stand where neither the arrow nor the score passes
+// over them, all the way up a flight and down again.
+TEST_P(ContestTest, TheArrowAndTheScoreHideNothingOfTheUpperSky) {
+  StartAt("Scene9", GetParam());
+  std::set<std::string> hidden;
+  std::ignore = PlayTheContest(*this, Swipes::None, [&] {
+    if (scene() != "Scene10" || !Sees("Arrow")) return;
+    const Rect arrow = ScreenBox("Arrow"), score = ScreenBox("Score");
+    for (const std::string_view name :
+         {"moon", "planet", "planet-small", "rocket", "big-star", "planet-far-1", "planet-far-2", "crescent"}) {
+      const Rect prop = ScreenBox(name);
+      if (prop.Overlaps(arrow)) hidden.insert(fmt::format("{} by the arrow", name));
+      if (prop.Overlaps(score)) hidden.insert(fmt::format("{} by the score", name));
+    }
+  });
+  EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 // Wherever the view comes to rest, under the water too, the pier shows with the boards that the family walks on, or
-// not at all: never as a strip of its underside along the top of the screen.
-TEST_P(ContestTest, AtRestThePierShowsItsBoardsOrNothing) {
+// not at all: never as a strip of its underside along the top of the screen; and the buoy and the props of the
+// backdrop show whole or not at all. While the view rises with a swimmer, no corner of the pier or its board shows.
+TEST_P(ContestTest, UnderTheWaterThePierShowsItsBoardsOrNothingAndTheBuoyShowsWhole) {
   StartAt("Scene9", GetParam());
   std::optional<Vec2> last;
-  std::set<std::string> slivers;
+  std::set<std::string> slivers, buoy_cut, corners;
+  bool props_watched = false;
   std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
     if (scene() != "Scene10") return;
     const Vec2 view = app::FindInScenes("Main Camera")->xy();
     const bool resting = last && Distance(*last, view) < 1e-4f;
+    // Up from a dive, or on along with the swim; not back to the pier for the next jump.
+    const bool rising = last && view.y > last->y && view.x >= last->x && view.y < 0;
     last = view;
+    const std::string at = fmt::format("at {:.1f}, {:.1f}", view.x, view.y);
     const Rect pier = ScreenBox("pier");
-    if (resting && pier.Overlaps(ScreenRect()) && pier.max().y > ScreenRect().max().y)
-      slivers.insert(fmt::format("at {:.1f}, {:.1f}", view.x, view.y));
+    if (resting && pier.Overlaps(ScreenRect()) && pier.max().y > ScreenRect().max().y) slivers.insert(at);
+    if (resting && ScreenBox("buoy").Overlaps(ScreenRect()) && !WhollyInView("buoy")) buoy_cut.insert(at);
+    if (rising && (pier.Overlaps(ScreenRect()) || ScreenBox("Doska").Overlaps(ScreenRect()))) corners.insert(at);
+    if (resting && view.y < 0 && !props_watched) {
+      props_watched = true;
+      ExpectPropsWholeOrOut("the view that rests on a dive");
+    }
   });
+  EXPECT_TRUE(props_watched);
   EXPECT_THAT(slivers, testing::IsEmpty());
+  EXPECT_THAT(buoy_cut, testing::IsEmpty());
+  EXPECT_THAT(corners, testing::IsEmpty()) << "the pier in view while the view rises with a swimmer";
 }
 
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }

@@ -98,8 +98,9 @@ TEST_P(CorridorTest, TheThingsOnTheTrolleyAreLargeTargetsApart) {
   }
 }
 
-// Wherever the family stops at a door, it, the porter and his trolley stand whole in view on every screen.
-TEST_P(CorridorTest, AtEachDoorTheFamilyAndThePorterWithHisTrolleyAreInView) {
+// Wherever the family stops at a door, and all the way there, it, the porter and his trolley stand whole in view on
+// every screen: the view keeps up with the walk from its first step, also when it comes back from the trolley.
+TEST_P(CorridorTest, OnTheWayAndAtEachDoorTheFamilyAndThePorterWithHisTrolleyAreInView) {
   constexpr float kCameraSettles = 1.5f;
   const std::array<std::string, 6> walkers{"Brulo_papa", "Brulo_mama", "Zuna", "Marvik", "Pig_papa", "Telega_"};
   StartAt("Scene5", GetParam());
@@ -107,18 +108,22 @@ TEST_P(CorridorTest, AtEachDoorTheFamilyAndThePorterWithHisTrolleyAreInView) {
   std::set<std::string> out_of_view;
   int stops = 0;
   bool walking = false;
+  const auto look = [&](std::string_view where) {
+    for (const std::string& each : walkers) {
+      if (!WhollyInView(each)) out_of_view.insert(fmt::format("{} {} {}", each, where, stops + (walking ? 1 : 0)));
+    }
+  };
   PlayToMap("Scene5", [&] {
     if (girl->WalkCheck()) {
       walking = true;
+      look("on the way to stop");
       return;
     }
     if (walking) {
       walking = false;
       ++stops;
       RunSeconds(kCameraSettles);
-      for (const std::string& each : walkers) {
-        if (!WhollyInView(each)) out_of_view.insert(fmt::format("{} at stop {}", each, stops));
-      }
+      look("at stop");
     }
     if (!GiveWantedThing(*this) && SeesHint()) FollowHint();
   });

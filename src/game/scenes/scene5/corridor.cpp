@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/graphics/camera.h"
 #include "game/toolkit/thought_cloud.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr int kFewestResidents = 2, kMostResidents = 3;
 constexpr int kAwaySlot = -200;
 constexpr float kWalkDistance = 100;
 constexpr float kWalkCameraSize = 6, kTrolleyCameraSize = 5.8f, kCameraSpeed = 3;
+// Near enough to the walk's view, in place and in size, for the walk to set off.
+constexpr float kViewSettled = 0.05f;
 // On a narrow screen the walk is drawn back to show this much either side of the porter's follow point: the family
 // behind him and his trolley before him.
 constexpr float kWalkHalfWidth = 10.2f;
@@ -146,6 +149,7 @@ Steps Scene5::Process() {
   camera->AllowMove(true);
   camera->SetScale(WalkCameraSize());
   camera->SetSpeedMove(kCameraSpeed);
+  camera->SetSpeedScale(kCameraSpeed);
   camera->SetTarget(followPointPig);
   co_await Interrupt(pigController, "m-12");
   co_await Line(zunaController, "zb-23");
@@ -200,16 +204,35 @@ Steps Scene5::Process() {
 
 Steps Scene5::WalkToTheDoor(Ref<Scene5_Door> door) {
   isDoorActionsEnded = false;
+  HideClouds();
+  // Back from the trolley to the walk's view before the first step, so that the family is in it all the way.
+  const Ref<CameraController> camera = CameraController::instance();
+  const Ref<Camera> view = camera->Get<Camera>();
+  for (;;) {
+    // Asked again each frame, as the walk does: the screen may turn meanwhile.
+    camera->SetTarget(followPointPig);
+    camera->SetScale(WalkCameraSize());
+    if (Distance(camera->object().xy(), followPointPig->xy()) < kViewSettled &&
+        std::abs(view->size() - WalkCameraSize()) < kViewSettled)
+      break;
+    co_await NextFrame();
+  }
+
   animTelega_->set_enabled(true);
   for (const Ref<PlayerController>& member : family()) member->WalkSetWalkAnimType(WalkAnimType::BagWalk);
-  HideClouds();
   for (const Ref<PlayerController>& walker : walkers()) walker->Walk(kWalkDistance);
-  const Ref<CameraController> camera = CameraController::instance();
+  // The view eases towards its target, and so trails a moving one by its speed over the camera's rate: aimed that far
+  // ahead, it keeps the porter's follow point in the middle, and his trolley whole.
+  Vec2 last = followPointPig->xy();
   while (zunaController->object().xy().x < door->object().xy().x) {
-    camera->SetTarget(followPointPig);
+    const Vec2 now = followPointPig->xy();
+    const Vec2 lead = Time::delta() > 0 ? (now - last) / (Time::delta() * kCameraSpeed) : Vec2(0);
+    last = now;
+    camera->SetTarget(now + lead);
     camera->SetScale(WalkCameraSize());
     co_await NextFrame();
   }
+  camera->SetTarget(followPointPig);
 }
 
 void Scene5::StartHelper(const Ref<Scene5_Door>& door) {

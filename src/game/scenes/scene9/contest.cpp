@@ -46,6 +46,7 @@ void Scene10::OnCreated() {
   trTutorialPoint = RequireObject("TutorialPoint");
   tTrampPointToAnimTramp = RequireObject("TrampPointToAnimTramp");
   trPointDive = RequireObject("PointDive");
+  trPierEnd = RequireObject("PierEnd");
   animTramplin = Require<Animator>("Doska");
   fingerObject = RequireObject("Finger", Among::All);
   goSourceText = Template::Load("Scene10/TextPoints");

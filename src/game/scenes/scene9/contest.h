@@ -84,7 +84,7 @@ class Scene10 final : public StoryScene {
   bool animBeenStarted = false;
   bool activeInput = false;
   Vec2 currentPos{0};
-  Ref<SceneObject> fingerObject, trTutorialPoint, tTrampPointToAnimTramp, trPointDive, goSourceText;
+  Ref<SceneObject> fingerObject, trTutorialPoint, tTrampPointToAnimTramp, trPointDive, trPierEnd, goSourceText;
   Ref<WorldText> TextPoints;
   Ref<Water> sea;
 };

@@ -19,6 +19,8 @@ constexpr float kTutorialReach = 1, kBoardSeconds = 0.1f, kHelperTrickSeconds = 
 constexpr float kUnderWaterSeconds = 1, kBottomSeconds = 2.5f, kUprightSeconds = 1;
 // How far below the top of the view the camera keeps the sea's surface, so that the splash is seen.
 constexpr float kSurfaceBelowTop = 1.6f;
+// Room for the rounding of a view that rests exactly under the end of the pier.
+constexpr float kStillUnderThePier = 1e-3f;
 
 struct JumperLines {
   std::string shout, afterFall;
@@ -183,8 +185,13 @@ Steps Scene10::DoRandomHelperTrick() {
 }
 
 void Scene10::OnLateFrame() {
-  if (!currentCharacter) return;
+  const Ref<Camera> camera = Get<Camera>();
+  if (!currentCharacter || !camera) return;
   const Vec2 jumper = currentCharacter->object().xy();
+  // Once the view is down under the end of the pier, it rises with the swimmer only as far as keeps that end out of
+  // it, for as long as the end is right of the view's left edge: no corner of the pier shows at the top.
+  const float under_the_pier = trPierEnd->position().y - camera->size();
+  const bool was_under_the_pier = object().position().y <= under_the_pier + kStillUnderThePier;
   if (currentGameType_ == Scene10_GameType::down) {
     object().set_xy(MoveTowards(object().xy(), jumper, Time::delta() * flySpeed * kFallingCameraSpeed));
   }
@@ -192,10 +199,12 @@ void Scene10::OnLateFrame() {
       currentGameType_ == Scene10_GameType::afterFall) {
     object().set_xy(Lerp(object().xy(), jumper, Time::delta() * flySpeed * kCameraRate));
   }
-  const Ref<Camera> camera = Get<Camera>();
-  if (sea && camera &&
-      (currentGameType_ == Scene10_GameType::down || currentGameType_ == Scene10_GameType::afterFall)) {
+  if (currentGameType_ != Scene10_GameType::down && currentGameType_ != Scene10_GameType::afterFall) return;
+  if (sea) {
     const float lowest = sea->object().position().y - camera->size() + kSurfaceBelowTop;
     if (object().position().y < lowest) object().set_xy(Vec2(object().position().x, lowest));
   }
+  const float left_edge = object().position().x - camera->size() * camera->aspect();
+  if (was_under_the_pier && left_edge < trPierEnd->position().x && object().position().y > under_the_pier)
+    object().set_xy(Vec2(object().position().x, under_the_pier));
 }
