@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +20,8 @@ namespace {
 enum class Swipes { Along, Against, None };
 
 constexpr float kSwipePixels = 90;
+// A shot of the swim every so many frames: a strip through it.
+constexpr int kShotEvery = 15;
 
 // The way that the arrow points, from its turn.
 Vec2 ArrowWay() {
@@ -293,6 +296,40 @@ TEST_P(ContestTest, UnderTheWaterThePierShowsItsBoardsOrNothingAndTheBuoyShowsWh
   EXPECT_THAT(slivers, testing::IsEmpty());
   EXPECT_THAT(buoy_cut, testing::IsEmpty());
   EXPECT_THAT(corners, testing::IsEmpty()) << "the pier in view while the view rises with a swimmer";
+}
+
+// While one of the family swims to the side, every one in the water, the swimmer and those who swam before, shows
+// whole or not at all: none is cut by the side of the screen.
+TEST_P(ContestTest, NoSwimmerInTheWaterIsCutByTheSideOfTheScreen) {
+  StartAt("Scene9", GetParam());
+  constexpr std::array<std::string_view, 4> kFamily{"Zuna", "Marvik", "Brulo_mama", "Brulo_papa"};
+  std::map<std::string_view, float> last_x;
+  std::set<std::string> cut;
+  int swimming = 0;
+  std::ignore = PlayTheContest(*this, Swipes::Along, [&] {
+    if (scene() != "Scene10") return;
+    const float surface = app::FindInScenes("Sea")->xy().y;
+    std::vector<std::string_view> in_water;
+    bool swims = false;
+    for (const std::string_view name : kFamily) {
+      const Vec2 at = app::FindInScenes(name)->xy();
+      if (at.y >= surface) continue;
+      in_water.push_back(name);
+      // Along to the side; not sinking from the dive.
+      if (last_x.contains(name) && at.x > last_x[name] + 1e-4f) swims = true;
+      last_x[name] = at.x;
+    }
+    if (!swims) return;
+    if (++swimming % kShotEvery == 0) Shot(fmt::format("contest-swim-{}", swimming / kShotEvery));
+    for (const std::string_view name : in_water) {
+      const Rect box = ScreenBox(name);
+      const bool cut_by_a_side = box.x < 0 || box.max().x > ScreenRect().max().x;
+      if (box.Overlaps(ScreenRect()) && cut_by_a_side)
+        cut.insert(fmt::format("{} at {:.1f}", name, app::FindInScenes("Main Camera")->xy().x));
+    }
+  });
+  EXPECT_GT(swimming, 0);
+  EXPECT_THAT(cut, testing::IsEmpty()) << "cut by the side, with the view at";
 }
 
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 class Water;
 class WorldText;
 }  // namespace engine
@@ -60,6 +61,8 @@ class Scene10 final : public StoryScene {
   void ReadSwipes();
   void TrackTrick();
   void FollowJumper();
+  // Keeps the swimmers in the water whole in the view, or wholly out of it.
+  void FrameTheSwimmers(const Camera& camera);
   Ref<SceneObject> MakeHolder(const Ref<PlayerController>& jumper);
 
   static inline Slot<Ref<Scene10>> instance_;

@@ -21,6 +21,24 @@ constexpr float kUnderWaterSeconds = 1, kBottomSeconds = 2.5f, kUprightSeconds =
 constexpr float kSurfaceBelowTop = 1.6f;
 // Room for the rounding of a view that rests exactly under the end of the pier.
 constexpr float kStillUnderThePier = 1e-3f;
+// The room kept between a swimmer and the edge of the view.
+constexpr float kSwimmerMargin = 0.2f;
+
+// The box round what one of the family shows now, in the world; empty while nothing shows.
+Rect ShownBox(SceneObject& member) {
+  Rect box;
+  for (const Ref<SpriteView>& sprite : member.GetAllBelow<SpriteView>()) {
+    if (!sprite->enabled() || !sprite->object().active_in_scene() || sprite->color().a <= 0) continue;
+    const Rect world = sprite->WorldBounds();
+    box = box.empty() ? world : box.Union(world);
+  }
+  return box;
+}
+
+// The places of the view's middle, along one axis, that keep [low, high] inside a view of that half size.
+std::pair<float, float> KeepsInside(float low, float high, float half) {
+  return {high + kSwimmerMargin - half, low - kSwimmerMargin + half};
+}
 
 struct JumperLines {
   std::string shout, afterFall;
@@ -200,6 +218,7 @@ void Scene10::OnLateFrame() {
     object().set_xy(Lerp(object().xy(), jumper, Time::delta() * flySpeed * kCameraRate));
   }
   if (currentGameType_ != Scene10_GameType::down && currentGameType_ != Scene10_GameType::afterFall) return;
+  if (currentGameType_ == Scene10_GameType::afterFall) FrameTheSwimmers(*camera);
   if (sea) {
     const float lowest = sea->object().position().y - camera->size() + kSurfaceBelowTop;
     if (object().position().y < lowest) object().set_xy(Vec2(object().position().x, lowest));
@@ -207,4 +226,26 @@ void Scene10::OnLateFrame() {
   const float left_edge = object().position().x - camera->size() * camera->aspect();
   if (was_under_the_pier && left_edge < trPierEnd->position().x && object().position().y > under_the_pier)
     object().set_xy(Vec2(object().position().x, under_the_pier));
+}
+
+void Scene10::FrameTheSwimmers(const Camera& camera) {
+  const Rect jumper = ShownBox(currentCharacter->object());
+  if (jumper.empty() || !sea) return;
+  const float half_width = camera.size() * camera.aspect(), half_height = camera.size();
+  // The swimmer stays in view; each one who swam before stays in with it where both fit, and the heads stay under the
+  // top of the view.
+  auto [left, right] = KeepsInside(jumper.min().x, jumper.max().x, half_width);
+  float lowest = jumper.max().y + kSwimmerMargin - half_height;
+  for (const Ref<PlayerController>& member : family()) {
+    if (member == currentCharacter || member->object().position().y >= sea->object().position().y) continue;
+    const Rect box = ShownBox(member->object());
+    if (box.empty()) continue;
+    const auto [low, high] = KeepsInside(box.min().x, box.max().x, half_width);
+    if (std::max(low, left) > std::min(high, right)) continue;
+    left = std::max(low, left);
+    right = std::min(high, right);
+    lowest = std::max(lowest, box.max().y + kSwimmerMargin - half_height);
+  }
+  const Vec2 view = object().xy();
+  object().set_xy(Vec2(left <= right ? std::clamp(view.x, left, right) : view.x, std::max(view.y, lowest)));
 }
