@@ -299,8 +299,8 @@ TEST_P(ContestTest, UnderTheWaterThePierShowsItsBoardsOrNothingAndTheBuoyShowsWh
 }
 
 // While one of the family swims to the side, every one in the water, the swimmer and those who swam before, shows
-// whole or not at all: none is cut by the side of the screen.
-TEST_P(ContestTest, NoSwimmerInTheWaterIsCutByTheSideOfTheScreen) {
+// whole or not at all: none is cut by an edge of the screen.
+TEST_P(ContestTest, EverySwimmerInTheWaterShowsWholeOrNotAtAll) {
   StartAt("Scene9", GetParam());
   constexpr std::array<std::string_view, 4> kFamily{"Zuna", "Marvik", "Brulo_mama", "Brulo_papa"};
   std::map<std::string_view, float> last_x;
@@ -321,15 +321,14 @@ TEST_P(ContestTest, NoSwimmerInTheWaterIsCutByTheSideOfTheScreen) {
     }
     if (!swims) return;
     if (++swimming % kShotEvery == 0) Shot(fmt::format("contest-swim-{}", swimming / kShotEvery));
+    const Vec2 view = app::FindInScenes("Main Camera")->xy();
     for (const std::string_view name : in_water) {
-      const Rect box = ScreenBox(name);
-      const bool cut_by_a_side = box.x < 0 || box.max().x > ScreenRect().max().x;
-      if (box.Overlaps(ScreenRect()) && cut_by_a_side)
-        cut.insert(fmt::format("{} at {:.1f}", name, app::FindInScenes("Main Camera")->xy().x));
+      if (ScreenBox(name).Overlaps(ScreenRect()) && !WhollyInView(name))
+        cut.insert(fmt::format("{} at {:.1f}, {:.1f}", name, view.x, view.y));
     }
   });
   EXPECT_GT(swimming, 0);
-  EXPECT_THAT(cut, testing::IsEmpty()) << "cut by the side, with the view at";
+  EXPECT_THAT(cut, testing::IsEmpty()) << "cut by the edge, with the view at";
 }
 
 TEST_P(ContestTest, SurvivesTheTapper) { ExpectSurvivesTheTapper(*this, "Scene9", PlayContest, GetParam()); }

@@ -87,6 +87,8 @@ class Scene10 final : public StoryScene {
   bool animBeenStarted = false;
   bool activeInput = false;
   Vec2 currentPos{0};
+  // The view goes no further left while the swim is framed.
+  float swimViewLeftmost = 0;
   Ref<SceneObject> fingerObject, trTutorialPoint, tTrampPointToAnimTramp, trPointDive, trPierEnd, goSourceText;
   Ref<WorldText> TextPoints;
   Ref<Water> sea;

@@ -23,6 +23,8 @@ constexpr float kSurfaceBelowTop = 1.6f;
 constexpr float kStillUnderThePier = 1e-3f;
 // The room kept between a swimmer and the edge of the view.
 constexpr float kSwimmerMargin = 0.2f;
+// How fast the view moves aside, right of the end of the pier, so that it can rise to show the swimmers' heads.
+constexpr float kStepAsideSpeed = 3;
 
 // The box round what one of the family shows now, in the world; empty while nothing shows.
 Rect ShownBox(SceneObject& member) {
@@ -138,6 +140,7 @@ Steps Scene10::JumpGame(Ref<PlayerController> jumper) {
   co_await Seconds(kUnderWaterSeconds);
   Log::Info("BOTTOM REACHED");
   currentGameType_ = Scene10_GameType::afterFall;
+  swimViewLeftmost = object().position().x;
   co_await Seconds(kBottomSeconds);
 
   // The swim to the side.
@@ -247,5 +250,14 @@ void Scene10::FrameTheSwimmers(const Camera& camera) {
     lowest = std::max(lowest, box.max().y + kSwimmerMargin - half_height);
   }
   const Vec2 view = object().xy();
-  object().set_xy(Vec2(left <= right ? std::clamp(view.x, left, right) : view.x, std::max(view.y, lowest)));
+  // The end of the pier holds the view down, where a swimmer's head would be cut by the top: from the rest after the
+  // dive on, the view moves aside, out from under the pier, as far as keeps the swimmers in.
+  const float clear_of_the_pier = trPierEnd->position().x + half_width + kSwimmerMargin;
+  if (clear_of_the_pier <= right)
+    swimViewLeftmost = MoveTowards(swimViewLeftmost, clear_of_the_pier, kStepAsideSpeed * Time::delta());
+  left = std::max(left, std::min(swimViewLeftmost, right));
+  const float x = left <= right ? std::clamp(view.x, left, right) : view.x;
+  // Out from under the pier, the view rises as far as shows the heads whole; under it, the pier holds it down.
+  const bool clear = x - half_width >= trPierEnd->position().x;
+  object().set_xy(Vec2(x, clear ? std::max(view.y, lowest) : view.y));
 }
