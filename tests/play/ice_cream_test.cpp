@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_view.h"
@@ -71,6 +72,13 @@ std::function<bool()> CloseCamera() {
   };
 }
 
+Rect MenuButton() {
+  for (const app::Target& target : app::TargetsInView()) {
+    if (target.object->name() == "ButtonMenu") return target.box;
+  }
+  throw std::runtime_error("no menu button in view");
+}
+
 Json Saved() { return Json::Parse(Files::Read(Device::data_folder() + "/preferences.json")); }
 
 }  // namespace
@@ -97,12 +105,19 @@ class IceCreamTest : public PlayerInEachWay {
       });
       const std::string wanted = Wanted(*this);
       WaitFor("the close camera", CloseCamera());
+      WaitFor("the open cloud", [] { return FindObject("cloud1_ctrlr_")->Get<Animator>()->state() == "cloud_idle"; });
+      // The wish shows whole, clear of the menu button and of the raccoon's face.
       EXPECT_TRUE(WhollyInView("cloud1_ctrlr_")) << "the wish of stage " << stage << " shows whole";
+      const Rect wish = ScreenBox("cloud1_ctrlr_/Thought");
+      EXPECT_FALSE(wish.Overlaps(MenuButton())) << "the menu button covers the wish of stage " << stage;
+      EXPECT_FALSE(wish.Overlaps(ScreenBox("Racoon_papa/Face")))
+          << "the wish of stage " << stage << " hides the raccoon";
       // The one served stands whole at the counter, and nobody who waits is cut by the edge.
       const std::string_view customer = kServingOrder[served_];
       EXPECT_TRUE(WhollyInView(customer)) << customer << " at stage " << stage << " spans " << ScreenBox(customer).x
                                           << " to " << ScreenBox(customer).max().x;
       if (stage == 0) ExpectNobodyCut("the close view", customer);
+      EXPECT_TRUE(WhollyInView("sun") || OutOfView(*this, "sun")) << "the sun at stage " << stage << " is cut";
       tapped.emplace_back(choose(wanted));
       Look(fmt::format("{}-stage-{}", served_, stage));
       Tap(tapped.back());
@@ -186,9 +201,9 @@ TEST_P(IceCreamTest, EachCustomerGetsWhatWasTappedAndTheGameEndsOnTheMap) {
   Look("stall");
   // Whoever waits for the counter is wholly in view or wholly out of it: the edge of the screen cuts nobody.
   ExpectNobodyCut("the opening");
-  // Nor does it cut a prop, but for the palms, which reach over the top, and the kiosk, wider than a 4:3 view.
-  ExpectPropsWholeOrOut("the opening",
-                        {"palm-a-trunk", "palm-a-crown", "palm-b-crown", "palm-c-crown", "awning", "awning-top"});
+  // Nor does it cut the kiosk or a prop, but for the palms, which reach over the top.
+  for (const std::string_view part : {"counter", "awning", "awning-top"}) EXPECT_TRUE(WhollyInView(part)) << part;
+  ExpectPropsWholeOrOut("the opening", {"palm-a-trunk", "palm-a-crown", "palm-b-crown", "palm-c-crown"});
 
   // The boy's order is told as one sentence.
   WaitForLine("zb-101");

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kAfterFadeSeconds = 1.2f, kCloseCameraSize = 3.5f, kZoomSeconds = 2, kCameraSpeed = 2;
 constexpr float kHintSeconds = 5, kCloudGoneSeconds = 1.5f, kScoopSeconds = 2, kHandOverSeconds = 1.2f;
-constexpr float kSmallCloud = 0.6f, kCloudFadeSeconds = 0.5f, kEffectSeconds = 2;
+// The first wish is the largest cloud, yet on a 4:3 screen it must fit between the menu button and the raccoon's face.
+constexpr float kWishCloud = 0.8f, kSmallCloud = 0.6f, kCloudFadeSeconds = 0.5f, kEffectSeconds = 2;
 constexpr int kCloudPictureOrder = 61;
 // Nothing on the counter can be touched before the camera is this close: from further away its items are too small
 // for a finger. At this size they are over 100 pixels at 1280x720.
@@ -21,6 +22,8 @@ constexpr float kItemsFitCameraSize = 4;
 // cheers with the ice cream holds it out behind, further than the tail: a narrow screen then draws back a little,
 // when nothing on the counter waits for a finger.
 constexpr float kCloseViewLeft = -4.97f, kCheerLeft = -5.4f, kCloseViewRight = 4.6f, kStallMiddle = 0;
+// The opening holds the counter's right end and the tail of the boy who waits at the left.
+constexpr float kOpeningLeft = -6.93f, kOpeningRight = 8.35f;
 // The camera pans to the family's line-up fast enough to be there when they are, and a screen too narrow for the
 // close view widens it until it holds all of the family: tails and outstretched arms reach this far either side.
 constexpr Vec3 kLineUpCamera{-14.1f, -2.77f, -10};
@@ -52,6 +55,7 @@ void Scene12::OnCreated() {
   cloudEntityPos_ = RequireObject("CloudEntityPos", Among::All);
   camera_ = Require<Camera>("Main Camera");
   cameraSpeed_ = kCameraSpeed;
+  FrameOpening();
   for (const auto& [name, offset] : {std::pair{"Brulo_papa", 120},
                                      {"Brulo_mama", 160},
                                      {"Zuna", 180},
@@ -201,7 +205,7 @@ Steps Scene12::Process() {
 Steps Scene12::Game(Ref<PlayerController> customer) {
   isSmallGame = true;
   currentOrder = GenerateOrder();
-  PutCloudAt("CloudPos1", 1);
+  PutCloudAt("CloudPos1", kWishCloud);
 
   const Ref<DragGame_Child> holder = Require<DragGame_Child>("PodstavkaTrain");
   const auto holder_moves = [holder] { return holder->isInMoveNow; };
@@ -289,6 +293,16 @@ void Scene12::FrameCloseView(float left) {
   const float half_width = std::max(kCloseCameraSize * aspect, (kCloseViewRight - left) / 2);
   cameraTarget.x = std::clamp(kStallMiddle, kCloseViewRight - half_width, left + half_width);
   tween::Zoom(camera_, half_width / aspect, kZoomSeconds);
+  // The sun stands higher than the close view reaches: it fades as the camera comes in, rather than show cut.
+  if (const Ref<SceneObject> sun = FindObject("sun")) tween::Fade(sun->Get<SpriteView>(), 0, kZoomSeconds);
+}
+
+void Scene12::FrameOpening() {
+  const float aspect = camera_->aspect();
+  const float half_width = std::max(camera_->size() * aspect, (kOpeningRight - kOpeningLeft) / 2);
+  cameraTarget.x = std::clamp(kStallMiddle, kOpeningRight - half_width, kOpeningLeft + half_width);
+  camera_->object().set_position(cameraTarget);
+  camera_->set_size(half_width / aspect);
 }
 
 // The customer holds the ice cream like a garment in the hand, fitted at once and not saved.

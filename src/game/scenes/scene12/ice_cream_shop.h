@@ -116,6 +116,8 @@ class Scene12 : public StoryScene {
   void HandOver(const Ref<PlayerController>& customer);
   // Zooms in on the counter and the one served, as close as the screen's width allows with `left` in view.
   void FrameCloseView(float left);
+  // Holds the whole kiosk and the boy who waits beside it at the opening: a screen too narrow for both draws back.
+  void FrameOpening();
   void PutCloudAt(std::string_view point, float scale);
   void StartTutorDelay();
 
