@@ -31,6 +31,13 @@ constexpr float kLineUpCameraSpeed = 4, kLineUpReach = 5.3f;
 
 const std::vector<std::string> kOrderThanks{"zb-110", "zb-111", "zb-112"};
 
+// The camera's size, at least `least_size`, and its place, on the stall where it can, that hold [left, right] in view:
+// a screen too narrow for them draws back and centres on them.
+std::pair<float, float> Framing(float aspect, float least_size, float left, float right) {
+  const float half_width = std::max(least_size * aspect, (right - left) / 2);
+  return {half_width / aspect, std::clamp(kStallMiddle, right - half_width, left + half_width)};
+}
+
 }  // namespace
 
 void Scene12::Describe(Schema<Scene12>& schema) {
@@ -289,20 +296,18 @@ Steps Scene12::Game(Ref<PlayerController> customer) {
 }
 
 void Scene12::FrameCloseView(float left) {
-  const float aspect = camera_->aspect();
-  const float half_width = std::max(kCloseCameraSize * aspect, (kCloseViewRight - left) / 2);
-  cameraTarget.x = std::clamp(kStallMiddle, kCloseViewRight - half_width, left + half_width);
-  tween::Zoom(camera_, half_width / aspect, kZoomSeconds);
+  const auto [size, x] = Framing(camera_->aspect(), kCloseCameraSize, left, kCloseViewRight);
+  cameraTarget.x = x;
+  tween::Zoom(camera_, size, kZoomSeconds);
   // The sun stands higher than the close view reaches: it fades as the camera comes in, rather than show cut.
   if (const Ref<SceneObject> sun = FindObject("sun")) tween::Fade(sun->Get<SpriteView>(), 0, kZoomSeconds);
 }
 
 void Scene12::FrameOpening() {
-  const float aspect = camera_->aspect();
-  const float half_width = std::max(camera_->size() * aspect, (kOpeningRight - kOpeningLeft) / 2);
-  cameraTarget.x = std::clamp(kStallMiddle, kOpeningRight - half_width, kOpeningLeft + half_width);
+  const auto [size, x] = Framing(camera_->aspect(), camera_->size(), kOpeningLeft, kOpeningRight);
+  cameraTarget.x = x;
   camera_->object().set_position(cameraTarget);
-  camera_->set_size(half_width / aspect);
+  camera_->set_size(size);
 }
 
 // The customer holds the ice cream like a garment in the hand, fitted at once and not saved.
