@@ -1,5 +1,6 @@
 #include "engine/graphics/frame_memory.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -14,20 +15,17 @@ bool Alike(const Frame::Batch& a, const Frame::Batch& b) {
   return a.texture == b.texture && a.blended == b.blended && a.clip == b.clip && a.count == b.count;
 }
 
-// Changed areas are gathered in squares of this many pixels: finer would draw less but spend more in calls.
-constexpr float kCell = 48;
-
 }  // namespace
 
 const FrameMemory::Plan& FrameMemory::Next(const Frame& frame, Vec2 output) {
-  plan_.changed.clear();
-  plan_.unchanged_below = 0;
+  plan_.any_changed = false;
   plan_.whole = !any_shown_ || output != output_ || frame.size != shown_.size || frame.background != shown_.background;
+  plan_.cells = glm::ivec2(glm::ceil(frame.size / kCell));
+  plan_.first_changed.assign(static_cast<size_t>(plan_.cells.x * plan_.cells.y), kUnchanged);
   if (!plan_.whole) {
-    cells_ = glm::ivec2(glm::ceil(frame.size / kCell));
-    changed_cells_.assign(static_cast<size_t>(cells_.x * cells_.y), false);
+    const float scale = std::min(output.x / frame.size.x, output.y / frame.size.y);
+    grazing_ = scale == 1 ? 0 : 0.5f / scale;
     Compare(shown_, frame);
-    Gather();
   }
 
   shown_.size = frame.size;
@@ -47,76 +45,50 @@ void FrameMemory::Compare(const Frame& shown, const Frame& frame) {
   size_t front = 0, back = 0;
   while (front < fewer && Alike(before[front], now[front])) ++front;
   while (back < fewer - front && Alike(before[before.size() - 1 - back], now[now.size() - 1 - back])) ++back;
+  plan_.in_place_below = before.size() == now.size() ? now.size() : front;
 
-  const auto mark_all = [&](const Frame& in, const Frame::Batch& batch) {
+  // Each batch marks its squares with its place in the new frame; those of the old frame that were not paired, with
+  // the first place where the two differ.
+  const auto mark_all = [&](const Frame& in, const Frame::Batch& batch, size_t place) {
     for (int vertex = 0; vertex < batch.count; vertex += 3)
-      MarkTriangle(in, static_cast<size_t>(batch.first + vertex), batch.clip);
+      MarkTriangle(in, static_cast<size_t>(batch.first + vertex), batch.clip, place);
   };
-  // Whether any of the batch's triangles differ.
-  const auto pair = [&](const Frame::Batch& old_batch, const Frame::Batch& new_batch) {
+  const auto pair = [&](const Frame::Batch& old_batch, const Frame::Batch& new_batch, size_t place) {
     if (touched_.contains(new_batch.texture)) {
-      mark_all(shown, old_batch);
-      mark_all(frame, new_batch);
-      return true;
+      mark_all(shown, old_batch, place);
+      mark_all(frame, new_batch, place);
+      return;
     }
-    bool differs = false;
     for (int vertex = 0; vertex < new_batch.count; vertex += 3) {
       const auto in_old = static_cast<size_t>(old_batch.first + vertex),
                  in_new = static_cast<size_t>(new_batch.first + vertex);
       if (SameTriangle(shown, in_old, frame, in_new)) continue;
-      MarkTriangle(shown, in_old, old_batch.clip);
-      MarkTriangle(frame, in_new, new_batch.clip);
-      differs = true;
+      MarkTriangle(shown, in_old, old_batch.clip, place);
+      MarkTriangle(frame, in_new, new_batch.clip, place);
     }
-    return differs;
   };
-  plan_.unchanged_below = front;
-  for (size_t i = 0; i < front; ++i) {
-    if (pair(before[i], now[i])) plan_.unchanged_below = std::min(plan_.unchanged_below, i);
-  }
-  for (size_t i = 1; i <= back; ++i) pair(before[before.size() - i], now[now.size() - i]);
-  for (size_t i = front; i < before.size() - back; ++i) mark_all(shown, before[i]);
-  for (size_t i = front; i < now.size() - back; ++i) mark_all(frame, now[i]);
+  for (size_t i = 0; i < front; ++i) pair(before[i], now[i], i);
+  for (size_t i = 1; i <= back; ++i) pair(before[before.size() - i], now[now.size() - i], now.size() - i);
+  for (size_t i = front; i < before.size() - back; ++i) mark_all(shown, before[i], front);
+  for (size_t i = front; i < now.size() - back; ++i) mark_all(frame, now[i], i);
 }
 
-void FrameMemory::MarkTriangle(const Frame& frame, size_t first, const Rect& clip) {
+void FrameMemory::MarkTriangle(const Frame& frame, size_t first, const Rect& clip, size_t batch) {
   const Vec2 a = frame.vertices[first].at, b = frame.vertices[first + 1].at, c = frame.vertices[first + 2].at;
-  const Rect area = Rect::Between(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))).Intersection(clip);
-  if (area.empty()) return;
-  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(area.min() / kCell)), glm::ivec2(0), cells_ - 1);
-  const glm::ivec2 high = glm::clamp(glm::ivec2(glm::floor(area.max() / kCell)), glm::ivec2(0), cells_ - 1);
+  const Rect drawn = Rect::Between(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))).Intersection(clip);
+  if (drawn.empty()) return;
+  const Rect area = Rect::Between(drawn.min() - grazing_, drawn.max() + grazing_);
+  const glm::ivec2 cells = plan_.cells;
+  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(area.min() / kCell)), glm::ivec2(0), cells - 1);
+  const glm::ivec2 high = glm::clamp(glm::ivec2(glm::floor(area.max() / kCell)), glm::ivec2(0), cells - 1);
+  const auto place = static_cast<uint32_t>(batch);
   for (int y = low.y; y <= high.y; ++y) {
-    for (int x = low.x; x <= high.x; ++x) changed_cells_[static_cast<size_t>(y * cells_.x + x)] = true;
-  }
-}
-
-void FrameMemory::Gather() {
-  const auto changed = [&](int x, int y) { return changed_cells_[static_cast<size_t>(y * cells_.x + x)]; };
-  // Runs along each row; a run that has one of the same width straight below it grows down over it.
-  std::vector<Rect>& areas = plan_.changed;
-  std::vector<size_t> below, here;
-  for (int y = 0; y < cells_.y; ++y) {
-    here.clear();
-    for (int x = 0; x < cells_.x; ++x) {
-      if (!changed(x, y)) continue;
-      int end = x + 1;
-      while (end < cells_.x && changed(end, y)) ++end;
-      const Rect run = Rect::Between(Vec2(x, y) * kCell, Vec2(end, y + 1) * kCell);
-      const auto same =
-          std::ranges::find_if(below, [&](size_t i) { return areas[i].x == run.x && areas[i].width == run.width; });
-      if (same != below.end()) {
-        areas[*same].height += kCell;
-        here.push_back(*same);
-      } else {
-        here.push_back(areas.size());
-        areas.push_back(run);
-      }
-      x = end;
+    for (int x = low.x; x <= high.x; ++x) {
+      uint32_t& first_changed = plan_.first_changed[static_cast<size_t>(y * cells.x + x)];
+      first_changed = std::min(first_changed, place);
     }
-    std::swap(below, here);
   }
-  const Rect frame = Rect::Between({}, shown_.size);
-  for (Rect& area : areas) area = area.Intersection(frame);
+  plan_.any_changed = true;
 }
 
 }  // namespace engine

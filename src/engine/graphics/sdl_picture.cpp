@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/graphics/frame_memory.h"
+#include "engine/graphics/kept_layers.h"
 #include "engine/graphics/partial_present.h"
 #include "engine/graphics/picture.h"
 #include "engine/graphics/texture_store.h"
@@ -47,14 +48,6 @@ void KeepFreedMemory() {
   return true;
 }();
 
-// Beyond this share of the frame changed, it is drawn whole: drawing each batch again in each of many areas would cost
-// more in calls than the few pixels left out save.
-constexpr float kMostChangedShare = 0.75f;
-
-// Frames for which the first batches must have stayed as they were before they are drawn once into the under-layer:
-// a batch that changes now and then would otherwise have it drawn again each time.
-constexpr int kSteadyFrames = 10;
-
 // Draws with SDL's OpenGL renderer.
 class SdlPicture : public Picture {
  public:
@@ -83,29 +76,46 @@ class SdlPicture : public Picture {
   void Show(const Frame& frame) override {
     SDL_Renderer* renderer = renderer_.get();
     const Vec2 output = OutputSize(frame);
-    const FrameMemory::Plan* plan = reusing() ? &memory_.Next(frame, output) : nullptr;
-    if (!plan) memory_.Forget();
+    const FrameMemory::Plan* changes = reusing() ? &memory_.Next(frame, output) : nullptr;
+    if (!changes) memory_.Forget();
     // The screen shows the last frame still.
-    if (plan && !plan->whole && plan->changed.empty()) return;
-    KeepUnder(frame, output, plan);
-    SDL_SetRenderTarget(renderer, Screen(output));
-    if (!plan || plan->whole || !ScreenKeepsPixels() || ChangedShare(*plan, frame) > kMostChangedShare) {
-      Draw(frame, output, nullptr, under_count_);
+    if (changes && !changes->whole && !changes->any_changed) return;
+    if (!changes || changes->whole) {
+      layers_.Forget();
+      SDL_SetRenderTarget(renderer, Screen(output));
+      Draw(frame, output, nullptr);
       return Present(nullptr);
     }
 
-    const Affine to_output = ToOutput(frame, output);
-    const SDL_Rect frame_pixels = Pixels(to_output, Rect::Between({}, frame.size));
-    areas_.clear();
-    for (const Rect& area : plan->changed) {
-      // Every pixel that the area's triangles touch, also where they only graze it.
-      const Rect box = to_output.Bounds(area);
-      const glm::ivec2 low = glm::floor(box.min()) - 1.f, high = glm::ceil(box.max()) + 1.f;
-      const SDL_Rect pixels{low.x, low.y, high.x - low.x, high.y - low.y};
-      SDL_Rect inside;
-      if (SDL_IntersectRect(&pixels, &frame_pixels, &inside)) areas_.push_back(inside);
+    const KeptLayers::Plan& plan = layers_.Next(*changes, frame.size, frame.batches.size(), ScreenKeepsPixels());
+    if (plan.new_under > 0) {
+      SDL_SetRenderTarget(renderer, Layer(under_, output));
+      Draw(frame, output, nullptr, 0, plan.new_under);
     }
-    Draw(frame, output, &areas_, under_count_);
+    if (plan.whole) {
+      SDL_SetRenderTarget(renderer, Screen(output));
+      Draw(frame, output, nullptr, layers_.under());
+      return Present(nullptr);
+    }
+    const Affine to_output = ToOutput(frame, output);
+    const auto parts = [&](const std::vector<KeptLayers::Area>& areas) {
+      parts_.clear();
+      for (const KeptLayers::Area& area : areas) {
+        SDL_Texture* layer = area.from == KeptLayers::From::kUnder   ? under_.get()
+                             : area.from == KeptLayers::From::kUpper ? upper_.get()
+                                                                     : nullptr;
+        parts_.push_back({Pixels(to_output, area.rect), layer, area.first, area.end});
+      }
+      return &parts_;
+    };
+    if (!plan.keep.empty()) {
+      SDL_SetRenderTarget(renderer, Layer(upper_, output));
+      Draw(frame, output, parts(plan.keep));
+    }
+    SDL_SetRenderTarget(renderer, Screen(output));
+    Draw(frame, output, parts(plan.draw));
+    areas_.clear();
+    for (const Part& part : parts_) areas_.push_back(part.pixels);
     Present(&areas_);
   }
 
@@ -180,35 +190,17 @@ class SdlPicture : public Picture {
     return Own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer, "an OpenGL renderer");
   }
 
-  // The batches at the bottom of the frame that have not changed for some frames are drawn once into a picture of the
-  // output's size, the under-layer, which each frame then starts from in place of drawing them; any change among them,
-  // a frame drawn whole or a new output size lets it go.
-  void KeepUnder(const Frame& frame, Vec2 output, const FrameMemory::Plan* plan) {
-    const size_t unchanged = plan ? plan->unchanged_below : 0;
-    if (unchanged < under_count_ || output != under_size_) under_count_ = 0;
-    if (unchanged <= under_count_) {
-      steady_frames_ = 0;
-      return;
-    }
-    steady_below_ = steady_frames_++ == 0 ? unchanged : std::min(steady_below_, unchanged);
-    if (steady_frames_ < kSteadyFrames) return;
-    steady_frames_ = 0;
-    if (!under_ || under_size_ != output) {
-      under_ = MakeTexture(static_cast<int>(output.x), static_cast<int>(output.y), SDL_TEXTUREACCESS_TARGET);
-      SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
+  // A layer of the output's size, made when first wanted.
+  SDL_Texture* Layer(Owned<SDL_Texture>& layer, Vec2 output) {
+    int width = 0, height = 0;
+    if (layer) SDL_QueryTexture(layer.get(), nullptr, nullptr, &width, &height);
+    if (!layer || Vec2(width, height) != output) {
+      layer = MakeTexture(static_cast<int>(output.x), static_cast<int>(output.y), SDL_TEXTUREACCESS_TARGET);
+      SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_NONE);
       // It is only ever copied pixel for pixel, which needs no smoothing.
-      SDL_SetTextureScaleMode(under_.get(), SDL_ScaleModeNearest);
-      under_size_ = output;
+      SDL_SetTextureScaleMode(layer.get(), SDL_ScaleModeNearest);
     }
-    SDL_SetRenderTarget(renderer_.get(), under_.get());
-    Draw(frame, output, nullptr, 0, steady_below_);
-    under_count_ = steady_below_;
-  }
-
-  static float ChangedShare(const FrameMemory::Plan& plan, const Frame& frame) {
-    float changed = 0;
-    for (const Rect& area : plan.changed) changed += area.width * area.height;
-    return changed / (frame.size.x * frame.size.y);
+    return layer.get();
   }
 
   // In the output's pixels from the top left, with the frame in the middle, as large as fits.
@@ -224,12 +216,18 @@ class SdlPicture : public Picture {
     return SDL_Rect{low.x, low.y, high.x - low.x, high.y - low.y};
   }
 
-  // The whole frame with the bars around it, or only what lies in some areas of the output: each of their pixels is
-  // then drawn just as it would be in the whole. Batches below `from` are taken from the under-layer, and those from
-  // `to` on are left out.
-  void Draw(const Frame& frame, Vec2 output, const std::vector<SDL_Rect>* areas, size_t from = 0,
-            size_t to = SIZE_MAX) {
-    to = std::min(to, frame.batches.size());
+  // Some of the frame's batches within a rectangle of the output's pixels, over what a layer holds there or else over
+  // the background.
+  struct Part {
+    SDL_Rect pixels;
+    SDL_Texture* layer;
+    size_t from, to;
+  };
+
+  // The whole frame with the bars around it, or only some parts of it: each of their pixels is then drawn just as it
+  // would be in the whole. Drawn whole, batches below `from` are taken from the under-layer, and those from `to` on are
+  // left out.
+  void Draw(const Frame& frame, Vec2 output, const std::vector<Part>* parts, size_t from = 0, size_t to = SIZE_MAX) {
     const Affine to_output = ToOutput(frame, output);
     const SDL_Rect whole = Pixels(to_output, Rect::Between({}, frame.size));
     vertices_.clear();
@@ -237,9 +235,12 @@ class SdlPicture : public Picture {
       const Vec2 point = to_output(at);
       vertices_.push_back({{point.x, point.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
     }
-    if (!areas) return DrawArea(frame, output, whole, nullptr, from, to);
+    if (!parts) {
+      const Part all{whole, from > 0 ? under_.get() : nullptr, from, std::min(to, frame.batches.size())};
+      return DrawPart(frame, output, whole, all, false);
+    }
 
-    // Each area draws only the batches that reach it.
+    // Each part draws only the batches that reach it.
     boxes_.clear();
     for (const Frame::Batch& batch : frame.batches) {
       Vec2 low(INFINITY), high(-INFINITY);
@@ -251,17 +252,18 @@ class SdlPicture : public Picture {
       const glm::ivec2 from = glm::floor(low) - 1.f, to = glm::ceil(high) + 1.f;
       boxes_.push_back(SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y});
     }
-    for (const SDL_Rect& area : *areas) DrawArea(frame, output, whole, &area, from, to);
+    for (const Part& part : *parts) DrawPart(frame, output, whole, part, true);
   }
 
-  void DrawArea(const Frame& frame, Vec2 output, const SDL_Rect& whole, const SDL_Rect* area, size_t from, size_t to) {
+  void DrawPart(const Frame& frame, Vec2 output, const SDL_Rect& whole, const Part& part, bool clipped) {
     SDL_Renderer* renderer = renderer_.get();
     const Affine to_output = ToOutput(frame, output);
+    const SDL_Rect* area = clipped ? &part.pixels : nullptr;
     SDL_RenderSetClipRect(renderer, area);
     const bool barred = whole.w != static_cast<int>(output.x) || whole.h != static_cast<int>(output.y);
-    if (from > 0) {
-      // The under-layer holds the bars, the background and those batches, each pixel as they were drawn.
-      SDL_RenderCopy(renderer, under_.get(), area, area);
+    if (part.layer) {
+      // The layer holds the bars, the background and the batches below, each pixel as they were drawn.
+      SDL_RenderCopy(renderer, part.layer, area, area);
     } else {
       if (barred && !area) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -273,7 +275,7 @@ class SdlPicture : public Picture {
       barred || area ? SDL_RenderFillRect(renderer, &whole) : SDL_RenderClear(renderer);
     }
 
-    for (size_t i = from; i < to; ++i) {
+    for (size_t i = part.from; i < part.to; ++i) {
       const Frame::Batch& batch = frame.batches[i];
       SDL_Rect clip = Pixels(to_output, batch.clip);
       if (area && (!SDL_HasIntersection(&boxes_[i], area) || !SDL_IntersectRect(&clip, area, &clip))) continue;
@@ -296,12 +298,10 @@ class SdlPicture : public Picture {
   std::vector<SDL_Vertex> vertices_;
   bool prepared_ = false;
   FrameMemory memory_;
+  KeptLayers layers_;
+  std::vector<Part> parts_;
   std::vector<SDL_Rect> areas_, boxes_;
-  Owned<SDL_Texture> under_{nullptr, SDL_DestroyTexture};
-  Vec2 under_size_;
-  size_t under_count_ = 0;  // The batches that it holds; none when it is not used.
-  int steady_frames_ = 0;
-  size_t steady_below_ = 0;  // The fewest first batches unchanged over those frames.
+  Owned<SDL_Texture> under_{nullptr, SDL_DestroyTexture}, upper_{nullptr, SDL_DestroyTexture};
 };
 
 // A window that is on no display.

@@ -24,8 +24,11 @@ struct Quads {
   }
 };
 
-bool Covers(const std::vector<Rect>& areas, Vec2 point) {
-  return std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(point); });
+// The first batch changed at a point of the frame, or -1 when nothing changed there.
+int Changed(const FrameMemory::Plan& plan, Vec2 point) {
+  const glm::ivec2 cell = glm::floor(point / FrameMemory::kCell);
+  const uint32_t first = plan.first_changed[static_cast<size_t>(cell.y * plan.cells.x + cell.x)];
+  return first == FrameMemory::kUnchanged ? -1 : static_cast<int>(first);
 }
 
 const Rect kWhole = Rect::Between({}, kScreen);
@@ -33,31 +36,28 @@ const Rect kWhole = Rect::Between({}, kScreen);
 TEST(FrameMemoryTest, DrawsAFrameOnlyWhereItDiffersFromTheOneShown) {
   FrameMemory memory;
   const Frame still = Quads().Add(kBackdrop, kWhole).Add(kSprite, {100, 100, 50, 50}).frame;
-  const FrameMemory::Plan& first = memory.Next(still, kScreen);
-  EXPECT_TRUE(first.whole);
-  EXPECT_EQ(first.unchanged_below, 0U) << "nothing was shown before";
+  EXPECT_TRUE(memory.Next(still, kScreen).whole) << "nothing was shown before";
   const FrameMemory::Plan& same = memory.Next(still, kScreen);
   EXPECT_FALSE(same.whole);
-  EXPECT_THAT(same.changed, testing::IsEmpty()) << "the same picture is not drawn again";
-  EXPECT_EQ(same.unchanged_below, 2U);
+  EXPECT_FALSE(same.any_changed) << "the same picture is not drawn again";
+  EXPECT_EQ(same.in_place_below, 2U);
 
   const Frame moved = Quads().Add(kBackdrop, kWhole).Add(kSprite, {600, 300, 50, 50}).frame;
   const FrameMemory::Plan& plan = memory.Next(moved, kScreen);
   ASSERT_FALSE(plan.whole);
-  EXPECT_TRUE(Covers(plan.changed, {125, 125})) << "where it was";
-  EXPECT_TRUE(Covers(plan.changed, {625, 325})) << "where it is";
-  EXPECT_FALSE(Covers(plan.changed, {400, 240})) << "the backdrop between";
-  EXPECT_EQ(plan.unchanged_below, 1U) << "the backdrop, below the sprite that moved";
-  for (const Rect& area : plan.changed) EXPECT_TRUE(kWhole.Intersection(area) == area);
+  EXPECT_TRUE(plan.any_changed);
+  EXPECT_EQ(Changed(plan, {125, 125}), 1) << "where it was, above the backdrop";
+  EXPECT_EQ(Changed(plan, {625, 325}), 1) << "where it is";
+  EXPECT_EQ(Changed(plan, {400, 240}), -1) << "the backdrop between";
 
-  // A sprite that comes between the others leaves them paired.
+  // A sprite that comes between the others leaves them paired, but not at their places.
   const Frame more =
       Quads().Add(kBackdrop, kWhole).Add(kOther, {300, 50, 20, 20}).Add(kSprite, {600, 300, 50, 50}).frame;
   const FrameMemory::Plan& added = memory.Next(more, kScreen);
   ASSERT_FALSE(added.whole);
-  EXPECT_TRUE(Covers(added.changed, {310, 60}));
-  EXPECT_FALSE(Covers(added.changed, {625, 325}));
-  EXPECT_EQ(added.unchanged_below, 1U);
+  EXPECT_EQ(Changed(added, {310, 60}), 1);
+  EXPECT_EQ(Changed(added, {625, 325}), -1);
+  EXPECT_EQ(added.in_place_below, 1U);
 }
 
 TEST(FrameMemoryTest, ATextureThatChangesIsDrawnAgainWhereverItIsUsed) {
@@ -68,10 +68,22 @@ TEST(FrameMemoryTest, ATextureThatChangesIsDrawnAgainWhereverItIsUsed) {
   memory.Touched(kSprite);
   const FrameMemory::Plan& plan = memory.Next(frame, kScreen);
   ASSERT_FALSE(plan.whole);
-  EXPECT_TRUE(Covers(plan.changed, {125, 125}));
-  EXPECT_TRUE(Covers(plan.changed, {525, 125}));
-  EXPECT_FALSE(Covers(plan.changed, {400, 400}));
-  EXPECT_EQ(plan.unchanged_below, 1U) << "the first batch of that texture has changed";
+  EXPECT_EQ(Changed(plan, {125, 125}), 1);
+  EXPECT_EQ(Changed(plan, {525, 125}), 2);
+  EXPECT_EQ(Changed(plan, {400, 400}), -1);
+}
+
+// Drawn into an output larger or smaller than the frame, a pixel on a square's edge may belong to either square.
+TEST(FrameMemoryTest, ForAScaledOutputATriangleMarksTheSquaresThatItsPixelsGraze) {
+  const Frame still = Quads().Add(kBackdrop, kWhole).Add(kSprite, {100, 100, 20, 20}).frame;
+  const Frame moved = Quads().Add(kBackdrop, kWhole).Add(kSprite, {100, 100, 20, 91.8f}).frame;
+  for (const Vec2& output : {kScreen, kScreen * 1.5f}) {
+    FrameMemory memory;
+    memory.Next(still, output);
+    const FrameMemory::Plan& plan = memory.Next(moved, output);
+    EXPECT_EQ(Changed(plan, {110, 190}), 1) << output.x;
+    EXPECT_EQ(Changed(plan, {110, 195}), output == kScreen ? -1 : 1) << output.x;
+  }
 }
 
 TEST(FrameMemoryTest, DrawsWholeAfterAChangeOfScreenOrWhenItHasForgotten) {
