@@ -38,7 +38,7 @@ constexpr float kBareSettle = 1;  // seconds: it has nothing to settle
 
 struct Options {
   std::vector<std::string> scenes;  // ButtonMenu, MainMenu and the levels when empty
-  float settle = 8;                 // seconds from the start to the measure: the scene's opening has played
+  float settle = 20;                // seconds from the start to the measure: the longest opening has played
   float seconds = 10;
   std::string game;
   std::string content = CONTENT_FOLDER;
@@ -224,7 +224,7 @@ int main(int count, char** arguments) try {
       "brulo-benchmark-rest");
   line.add_option("--scene", options.scenes, "A scene to measure, instead of the menus and the levels")
       ->type_name("NAME");
-  line.add_option("--settle", options.settle, "Seconds between the start and the measure (8)")
+  line.add_option("--settle", options.settle, "Seconds between the start and the measure (20)")
       ->check(CLI::Range(0.f, 600.f));
   line.add_option("--seconds", options.seconds, "Seconds measured (10)")->check(CLI::Range(0.1f, 600.f));
   line.add_option("--game", options.game, "The game's program")->check(CLI::ExistingFile)->type_name("FILE");
